@@ -1,0 +1,104 @@
+#pragma once
+
+#include "document/KeyedList.h"
+#include "document/classCustom.h"
+#include "document/classMenu.h"
+#include "document/classPage.h"
+#include "util/ErrorLog.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pagestead {
+
+class RecordReader;
+class RecordWriter;
+
+// The project format a file was read from.
+enum class ProjectFormat { Current, Packed, Oldest };  // "3", "2P", "2"
+
+// The root of the project document: one web site being built.
+class classSite {
+public:
+    classSite();
+    classSite(classSite&&) noexcept = default;
+    classSite& operator=(classSite&&) noexcept = default;
+
+    std::string Title;
+    std::string AuthorName;
+    std::string AuthorEmail;
+    std::string Description;
+    std::string Keywords;
+    std::string Note;  // footer text of every page
+    std::string Icon;  // copied to the site as favicon.ico
+    std::int32_t StructureType = 0;  // 0 vertical menu, 1 horizontal menu
+    std::string ModelPath;
+    classMenu Menu;
+    classCustom Custom;
+    std::int32_t LinkActiveColor = 0xFF0000;
+    std::int32_t LinkVisitedColor = 0xC000C0;
+    std::int32_t LinkOverColor = 0xFF0000;
+    std::int32_t LinkOverBackColor = 0xC0FFFF;
+    bool LinkOverBackColorEnabled = false;
+    bool LinkUnderline = true;
+    std::string FTPAddress;
+    std::string FTPLogin;
+    bool FTPSavePassword = false;
+    std::string FTPPassword;  // in the file only when FTPSavePassword is true
+    std::string FTPFolder;
+    classPage HomePage;
+    KeyedList<classPage> Pages;
+
+    // Not stored.
+    bool WidthChanged = true;  // the page width may differ from the one last built for
+    bool BuildTest = false;    // the current build is a preview build
+
+    bool operator==(const classSite&) const = default;
+
+    // The folder the site is generated into: the program folder's "Temp" during a
+    // preview build, whatever is stored.
+    std::string ExportFolder() const;
+    const std::string& StoredExportFolder() const { return m_ExportFolder; }
+    void SetExportFolder(std::string folder) { m_ExportFolder = std::move(folder); }
+
+    // "Models/Vertical" or "Models/Horizontal", relative to the program folder; empty
+    // for another menu type.
+    std::string GetModelsFolder() const;
+    // The usable page width in pixels: 606 with a vertical menu, 762 with a horizontal one.
+    int GetPageWidth() const;
+    bool PageExist(std::string_view sKey) const { return Pages.Exists(sKey); }
+
+    // Writes the project in the current format, atomically: a failed save leaves the old
+    // file as it was. Failures are logged under "Site.Save".
+    bool Save(const std::string& sFileName) const;
+    // Reads a project of any format into this new document. Failures are logged under
+    // "Site.Load"; what was read before a failure stays in the document.
+    bool Load(const std::string& sFileName);
+
+    // The whole project file as bytes, and the reading of one from memory. ToBytes gives
+    // an error when a value cannot be stored; FromBytes the load's error.
+    std::string ToBytes(ErrorInfo* error = nullptr) const;
+    bool FromBytes(std::span<const std::uint8_t> bytes, ErrorInfo* error = nullptr);
+
+    // The fields whose text holds characters the project file cannot store
+    // (Windows-1252), as "page 'news' / object '0_00' / Text"; empty when none.
+    std::vector<std::string> LossyFields() const;
+
+    // The format of the file last loaded into this document.
+    ProjectFormat LoadedFormat() const { return m_format; }
+
+    void PutInFile(RecordWriter& f) const;
+    void GetFromFile(RecordReader& f);
+    void GetFromFile_v2x(RecordReader& f, bool bPack);
+
+private:
+    void GetSiteFields(RecordReader& f, bool older, bool withCustom);
+
+    std::string m_ExportFolder;
+    ProjectFormat m_format = ProjectFormat::Current;
+};
+
+}  // namespace pagestead

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pagestead {
+
+class RecordReader;
+class RecordWriter;
+
+// What happens when a visitor clicks a text, an image or a table cell. Data holds the
+// action's fields separated by "|".
+struct classLink {
+    std::int32_t Action = 1;  // 1 no link ... 9 slide show
+    std::int16_t Id = 0;      // number in the owner's Links, 0 when not in such a list
+    std::string Data;
+    std::string Description;  // tool-tip; empty means none
+    std::int32_t BackgColor = 0xE1FFFF;
+    std::int32_t TextColor = 0;
+    std::int32_t BorderColor = 0;
+    bool DoFade = true;
+    std::int16_t TextSize = 2;  // 0 to 6, shown as 1 to 7
+
+    // The smallest link record: every field present, both texts empty.
+    static constexpr std::size_t MIN_RECORD_BYTES = 4 + 4 + 2 + 4 + 4 + 4 + 4 + 2 + 2;
+
+    bool operator==(const classLink&) const = default;
+
+    void CopyProperties(const classLink& source) { *this = source; }
+    void PutInFile(RecordWriter& f) const;
+    void GetFromFile(RecordReader& f);
+};
+
+}  // namespace pagestead

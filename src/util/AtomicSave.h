@@ -1,0 +1,16 @@
+#pragma once
+
+#include "util/ErrorLog.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace pagestead {
+
+// Replaces the file at path with bytes, never leaving a half-written file in its place:
+// the bytes go to a temporary file beside the target, which is flushed, synced and then
+// renamed over it. An existing file keeps its permissions. On failure the old file is
+// untouched, the temporary file is removed, error says what failed and false is returned.
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, ErrorInfo& error);
+
+}  // namespace pagestead

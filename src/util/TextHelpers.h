@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pagestead {
+
+// Texts are UTF-8. Where a rule counts or maps characters, a character is one UTF-8
+// sequence; a byte that does not start a valid sequence counts as a character of its own.
+
+// Replaces every occurrence of find by repl, searching left to right, case-sensitive;
+// replaced text is not searched again. An empty find leaves the text unchanged.
+std::string ReplaceText(std::string_view text, std::string_view find, std::string_view repl);
+
+// The n-th field (counting from 1) of text split at sep, a missing final separator being
+// assumed; empty when the text is empty, n is below 1 or the text has fewer fields.
+std::string GetField(std::string_view text, int n, char sep);
+
+// The parts of text split at sep (which may be longer than one character, e.g. "\r\n").
+// A text without sep gives one part: the text itself. Otherwise a blank part (nothing but
+// spaces) after the last separator is left out, and with skip true every blank part is
+// left out; this can leave no part at all. An empty text or an empty separator gives one
+// empty part.
+std::vector<std::string> SplitText(std::string_view text, std::string_view sep, bool skip);
+
+// Number of occurrences of ch (one character, possibly a multi-byte UTF-8 one); the
+// count saturates at 32767.
+std::int16_t CountChar(std::string_view text, std::string_view ch);
+std::int16_t CountChar(std::string_view text, char ch);
+
+// True when the text has exactly one "@", the part after it contains a ".", and the text
+// does not end with ".".
+bool IsValidEmail(std::string_view text);
+
+// Typing filter of text boxes: returns key when mode accepts it, 0 when it refuses it.
+// key is the typed character's code; the refused and accepted characters are all ASCII,
+// so a Windows-1252 code and a Unicode code point compare the same.
+//   mode 0 refuses  < > " \ /
+//   mode 1 refuses  < > " \ / space , ;
+//   mode 2 refuses  < > * ? " | , ;
+//   mode 3 accepts only 0-9, "," and backspace (8)
+//   any other mode accepts everything
+int FilterKey(int key, int mode);
+
+// The 16-bit flag of a Boolean: true is 1, false is 0; only 1 reads back as true.
+std::int16_t FlagFromBool(bool value);
+bool BoolFromFlag(std::int16_t flag);
+
+// The text without leading and trailing spaces (only the space character).
+std::string Trim(std::string_view text);
+
+// The text in lower case. Letters of the Windows-1252 repertoire (ASCII, the accented
+// Latin-1 letters, and Š Œ Ž Ÿ) are lowered; every other character is kept.
+std::string LowerCase(std::string_view text);
+
+// The text's characters in order, each a view into text.
+std::vector<std::string_view> Utf8Characters(std::string_view text);
+
+}  // namespace pagestead

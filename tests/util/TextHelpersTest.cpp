@@ -1,0 +1,176 @@
+#include "util/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pagestead {
+namespace {
+
+TEST(ReplaceTextTest, ReplacesLeftToRightWithoutRescanning)
+{
+    struct Case {
+        const char* text;
+        const char* find;
+        const char* repl;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a-b-c", "-", "+", "a+b+c"},
+        {"aaa", "a", "aa", "aaaaaa"},        // replaced text is not searched again
+        {"aaa", "aa", "b", "ba"},            // left to right, no overlap
+        {"abab", "ab", "", ""},
+        {"Hello hello", "hello", "x", "Hello x"},  // case-sensitive
+        {"", "a", "b", ""},
+        {"abc", "", "x", "abc"},             // an empty find changes nothing
+        {"città città", "à", "&agrave;", "citt&agrave; citt&agrave;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceText(c.text, c.find, c.repl), c.expected) << c.text << " / " << c.find;
+}
+
+TEST(GetFieldTest, CountsFromOneAndAssumesAFinalSeparator)
+{
+    struct Case {
+        const char* text;
+        int n;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a|b|c", 1, "a"},
+        {"a|b|c", 3, "c"},
+        {"a|b|c", 4, ""},
+        {"a|b|c|", 3, "c"},
+        {"a|b|c|", 4, ""},   // the final separator ends the last field
+        {"a||c", 2, ""},
+        {"a||c", 3, "c"},
+        {"|x", 1, ""},
+        {"|x", 2, "x"},
+        {"abc", 1, "abc"},
+        {"abc", 0, ""},
+        {"", 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetField(c.text, c.n, '|'), c.expected) << c.text << " #" << c.n;
+}
+
+TEST(SplitTextTest, LeavesOutBlankPartsAsTheRulesSay)
+{
+    using Parts = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        const char* sep;
+        bool skip;
+        Parts expected;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\nc", "\r\n", false, {"a", "b", "c"}},
+        {"a\r\nb\r\n", "\r\n", false, {"a", "b"}},           // blank last part always left out
+        {"a\r\nb\r\n  ", "\r\n", false, {"a", "b"}},
+        {"a\r\n\r\n  \r\nb", "\r\n", false, {"a", "", "  ", "b"}},
+        {"a\r\n\r\n  \r\nb", "\r\n", true, {"a", "b"}},
+        {" a ;b", ";", true, {" a ", "b"}},                  // kept parts are not trimmed
+        {"abc", ";", false, {"abc"}},
+        {"   ", ";", true, {"   "}},                          // no separator: one part, even blank
+        {"", ";", false, {""}},
+        {"abc", "", false, {""}},
+        {";", ";", true, {}},
+        {";", ";", false, {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitText(c.text, c.sep, c.skip), c.expected) << '"' << c.text << "\" skip=" << c.skip;
+}
+
+TEST(CountCharTest, CountsSingleAndMultiByteCharacters)
+{
+    EXPECT_EQ(CountChar("a\\b\\c\\", '\\'), 3);
+    EXPECT_EQ(CountChar("abc", 'x'), 0);
+    EXPECT_EQ(CountChar("", 'x'), 0);
+    EXPECT_EQ(CountChar("città è è", "è"), 2);
+    EXPECT_EQ(CountChar("città", "à"), 1);
+    EXPECT_EQ(CountChar(std::string(40000, '|'), '|'), 32767);
+}
+
+TEST(IsValidEmailTest, NeedsOneAtSignAndADotAfterIt)
+{
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"anna@example.com", true},
+        {"a.b@c.d", true},
+        {"anna@@example.com", false},
+        {"anna@ex@ample.com", false},
+        {"anna.smith@example", false},   // the dot is before the at-sign only
+        {"anna@example.com.", false},
+        {"annaexample.com", false},
+        {"", false},
+        {"@.x", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidEmail(c.text), c.expected) << c.text;
+}
+
+TEST(FilterKeyTest, RefusesOrAcceptsTheCharactersOfEachMode)
+{
+    struct Case {
+        int mode;
+        const char* refused;
+        const char* accepted;
+    };
+    const Case cases[] = {
+        {0, "<>\"\\/", "aZ9 ,;*?|.-'"},
+        {1, "<>\"\\/ ,;", "aZ9*?|.-@"},
+        {2, "<>*?\"|,;", "aZ9 \\/:.-"},
+        {3, "a.- +e\"/", "0123456789,\b"},
+        {7, "", "<>*?\"|,; a\\"},
+    };
+    for (const auto& c : cases) {
+        for (const char* p = c.refused; *p; ++p)
+            EXPECT_EQ(FilterKey(*p, c.mode), 0) << "mode " << c.mode << " key " << int(*p);
+        for (const char* p = c.accepted; *p; ++p)
+            EXPECT_EQ(FilterKey(*p, c.mode), *p) << "mode " << c.mode << " key " << int(*p);
+    }
+    // Keys beyond ASCII: E9 is "é" in Windows-1252.
+    EXPECT_EQ(FilterKey(0xE9, 0), 0xE9);
+    EXPECT_EQ(FilterKey(0xE9, 3), 0);
+    EXPECT_EQ(FilterKey(13, 3), 0);
+}
+
+TEST(FlagTest, OnlyOneIsTrue)
+{
+    EXPECT_EQ(FlagFromBool(true), 1);
+    EXPECT_EQ(FlagFromBool(false), 0);
+    EXPECT_TRUE(BoolFromFlag(1));
+    EXPECT_FALSE(BoolFromFlag(0));
+    EXPECT_FALSE(BoolFromFlag(-1));
+    EXPECT_FALSE(BoolFromFlag(2));
+}
+
+TEST(TrimTest, RemovesSpacesOnly)
+{
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+}
+
+TEST(LowerCaseTest, LowersTheWindows1252Letters)
+{
+    EXPECT_EQ(LowerCase("ABC xyz 09_"), "abc xyz 09_");
+    EXPECT_EQ(LowerCase("CITTÀ ÉÈÌÒÙÇ ÄÖÜ ÞÑ"), "città éèìòùç äöü þñ");
+    EXPECT_EQ(LowerCase("× ß ÿ"), "× ß ÿ");           // no upper or lower case of their own
+    EXPECT_EQ(LowerCase("ŠŒŽŸ"), "šœžÿ");
+    EXPECT_EQ(LowerCase("ΑБ€"), "ΑБ€");                 // outside the code page: unchanged
+    EXPECT_EQ(LowerCase("A\xC3" "B\xFF"), "a\xC3" "b\xFF");  // invalid bytes pass through
+}
+
+TEST(Utf8CharactersTest, SplitsIntoSequences)
+{
+    const std::vector<std::string_view> expected = {"a", "à", "€", "\xF0\x9F\x98\x80", "\xC3", "b"};
+    EXPECT_EQ(Utf8Characters("aà€\xF0\x9F\x98\x80\xC3" "b"), expected);
+}
+
+}  // namespace
+}  // namespace pagestead
