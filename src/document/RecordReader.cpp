@@ -78,8 +78,7 @@ void RecordReader::Text(std::string& value, const char* field)
     const double n = std::nearbyint(static_cast<double>(count));
     if (n > static_cast<double>(remaining())) {
         m_pos = start;
-        Fail(ERR_PAST_END, std::string("The file ends inside ") + Where(field) + " (" +
-                               std::to_string(static_cast<long long>(n)) + " characters announced)");
+        Fail(ERR_PAST_END, std::string("The file ends inside ") + Where(field));
         return;
     }
     const std::uint8_t* b = nullptr;

@@ -187,11 +187,11 @@ bool classSite::FromBytes(std::span<const std::uint8_t> bytes, ErrorInfo* error)
         return false;
     }
     if (signature == SIGNATURE_3) {
-        m_format = ProjectFormat::Current;
+        m_format.value = ProjectFormat::Current;
         GetFromFile(f);
     } else {
         const bool bPack = signature == SIGNATURE_2P;
-        m_format = bPack ? ProjectFormat::Packed : ProjectFormat::Oldest;
+        m_format.value = bPack ? ProjectFormat::Packed : ProjectFormat::Oldest;
         GetFromFile_v2x(f, bPack);
     }
     // Whatever follows the last page record is ignored.

@@ -88,7 +88,7 @@ public:
     std::vector<std::string> LossyFields() const;
 
     // The format of the file last loaded into this document.
-    ProjectFormat LoadedFormat() const { return m_format; }
+    ProjectFormat LoadedFormat() const { return m_format.value; }
 
     void PutInFile(RecordWriter& f) const;
     void GetFromFile(RecordReader& f);
@@ -97,8 +97,15 @@ public:
 private:
     void GetSiteFields(RecordReader& f, bool older, bool withCustom);
 
+    // Where a document came from is not part of its content: two documents that hold the
+    // same project compare equal whatever file format they were read from.
+    struct Origin {
+        ProjectFormat value = ProjectFormat::Current;
+        bool operator==(const Origin&) const { return true; }
+    };
+
     std::string m_ExportFolder;
-    ProjectFormat m_format = ProjectFormat::Current;
+    Origin m_format;
 };
 
 }  // namespace pagestead

@@ -23,6 +23,9 @@ enum ObjKind : std::int32_t {
     OBJ_SLIDESHOW = 6,
 };
 
+template <class Derived, std::int32_t KIND>
+class PageObjectOf;
+
 // What the page, the layout and the editors ask of every object that fills page cells.
 class PageObject {
 public:
@@ -61,13 +64,17 @@ public:
     // Compares every field, the kind's own included.
     virtual bool IsEqual(const PageObject& other) const = 0;
 
-    bool operator==(const PageObject&) const = default;
-
     // The smallest record of the current format: the prefix with an empty key and title.
     static constexpr std::size_t MIN_PREFIX_BYTES = 2 + 2 + 4 + 2 + 2 + 2 + 2 + 42;
 
 protected:
+    template <class Derived, std::int32_t KIND>
+    friend class PageObjectOf;
+
     PageObject() = default;
+    // Compares the common fields only: the kinds' own comparisons build on it. Callers
+    // compare objects with IsEqual.
+    bool operator==(const PageObject&) const = default;
     PageObject(const PageObject&) = default;
     PageObject& operator=(const PageObject&) = default;
 
@@ -111,6 +118,8 @@ public:
         return that && static_cast<const Derived&>(*this) == *that;
     }
 
+protected:
+    friend Derived;
     bool operator==(const PageObjectOf&) const = default;
 };
 

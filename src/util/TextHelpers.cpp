@@ -86,7 +86,7 @@ std::string GetField(std::string_view text, int n, char sep)
     std::size_t start = 0;
     for (int field = 1; field < n; ++field) {
         const std::size_t next = text.find(sep, start);
-        if (next == std::string_view::npos || next + 1 == text.size())
+        if (next == std::string_view::npos)
             return {};
         start = next + 1;
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace pagestead {
+class classSite;
+}
+
+namespace pagestead::cli {
+
+// Keys keep the order in which they were written: the order of the project records.
+using Json = nlohmann::ordered_json;
+
+// The project document in its JSON form: {"format": "3" | "2P" | "2", "site": {...}}, every
+// key the name of its field, in record order. "format" is the format the document was read
+// from; texts are UTF-8, numbers and colours integers, a font size an integer when it is a
+// whole number of points.
+Json SiteToJson(const classSite& site);
+
+// SiteToJson as text: two-space indents, ending with a line break.
+std::string SiteToJsonText(const classSite& site);
+
+// Fills site, a newly constructed document, from the JSON form. A field that is missing
+// keeps its default; "format" is checked but not kept (the document is saved in the
+// current format). Refused, with false and error set to "<JSON path>: <what is wrong>"
+// (for example "site.Pages[2].Objects[0].Hor: expected an integer from -32768 to 32767"):
+// a value of the wrong type or out of its field's range, an unknown key, an object without
+// "ObjType" or of an unknown kind, a page or object key used twice on its list (keys
+// compare without regard to case; the home page's key counts among the pages'), a table
+// whose edges, cells, merged cells, link Ids or cell links do not make a valid grid. After
+// a refusal site holds what was read before it.
+bool SiteFromJson(const Json& json, classSite& site, std::string& error);
+
+// SiteFromJson of a JSON text; invalid JSON and a key given twice in one object are
+// refused too.
+bool SiteFromJsonText(std::string_view text, classSite& site, std::string& error);
+
+}  // namespace pagestead::cli

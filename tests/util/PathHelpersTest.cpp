@@ -1,0 +1,151 @@
+#include "util/PathHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pagestead {
+namespace {
+
+struct PathCase {
+    const char* in;
+    const char* expected;
+};
+
+TEST(GetFileNameTest, TakesThePartAfterTheLastSeparator)
+{
+    const PathCase cases[] = {
+        {"C:\\Foto\\Roma.JPG", "Roma.JPG"},
+        {"/home/anna/Roma.JPG", "Roma.JPG"},
+        {"images\\sub/pic.jpg", "pic.jpg"},
+        {"/home/anna/sub\\pic.jpg", "pic.jpg"},
+        {"C:pic.jpg", "pic.jpg"},
+        {"a:b\\c.jpg", "c.jpg"},     // a separator wins over ":"
+        {"pic.jpg", "pic.jpg"},
+        {"/home/anna/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFileName(c.in), c.expected) << c.in;
+}
+
+TEST(GetFolderNameTest, TakesThePartBeforeTheLastSeparator)
+{
+    const PathCase cases[] = {
+        {"C:\\Foto\\Roma.JPG", "C:\\Foto"},
+        {"/home/anna/Roma.JPG", "/home/anna"},
+        {"  /home/anna/Roma.JPG  ", "/home/anna"},
+        {"images\\sub/pic.jpg", "images\\sub"},
+        {"/home/anna/", "/home/anna"},
+        {"/pic.jpg", "/"},            // the root, not an empty folder
+        {"pic.jpg", "."},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFolderName(c.in), c.expected) << c.in;
+}
+
+TEST(GetFileExtensionTest, FindsOneToFourCharactersAfterADot)
+{
+    const PathCase cases[] = {
+        {"a.b", ""},                  // too short
+        {"ab.c", "c"},
+        {"photo.jpeg", "jpeg"},
+        {"archive.tar.gz", "gz"},
+        {"Photo.JPG", "jpg"},
+        {"  photo.jpg  ", "jpg"},
+        {"photo.toolong", ""},
+        {"photo", ""},
+        {".jpg", "jpg"},
+        {"foto.ÀÈ", "àè"},           // counted in characters, lowered
+        {"città.jpÈg", "jpèg"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFileExtension(c.in), c.expected) << c.in;
+}
+
+TEST(CleanFileNameTest, MakesTheNameSafeForTheSite)
+{
+    const PathCase cases[] = {
+        {"C:\\Foto\\Città di Roma (1).JPG", "citta_di_roma__1_.jpg"},
+        {"/home/anna/Foto/Città di Roma (1).JPG", "citta_di_roma__1_.jpg"},
+        {" £$%&()=^'ìéè+ç.png", "__________iee_c.png"},
+        {"ò@°à#<>,;.§ù[]{}.png", "o__a_______u____.png"},
+        {"my.holiday.photo.gif", "my_holiday_photo.gif"},
+        {"ÜBER.jpg", "über.jpg"},    // other letters are only lowered
+        {"/x/README", "readme"},      // no extension: no dot
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanFileName(c.in), c.expected) << c.in;
+}
+
+TEST(CleanFileNameTest, ShortensLongBaseNamesToTwentyFiveCharacters)
+{
+    // 30 characters: the first 12, "_" and the last 12.
+    EXPECT_EQ(CleanFileName("/x/abcdefghijklmnopqrstuvwxyz0123.jpg"), "abcdefghijkl_stuvwxyz0123.jpg");
+    // 25 characters stay as they are.
+    EXPECT_EQ(CleanFileName("abcdefghijklmnopqrstuvwxy.jpg"), "abcdefghijklmnopqrstuvwxy.jpg");
+    // Characters, not bytes: 26 characters of which several are two bytes long.
+    EXPECT_EQ(CleanFileName("éééééééééééééxyzxyzxyzxyzx.jpg"), "eeeeeeeeeeee_yzxyzxyzxyzx.jpg");
+    EXPECT_EQ(CleanFileName("ääääääääääääääääääääääääää.jpg"), "ääääääääääää_ääääääääääää.jpg");
+    EXPECT_EQ(CleanFileName("äääääääääääääääääääääääää.jpg"), "äääääääääääääääääääääääää.jpg");
+}
+
+TEST(NormalizeFolderTest, AddsOrRemovesOneTrailingSeparator)
+{
+    struct Case {
+        const char* in;
+        bool remove;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {" /home/anna ", false, "/home/anna/"},
+        {"/home/anna/", false, "/home/anna/"},
+        {"C:\\Site", false, "C:\\Site/"},
+        {"C:\\Site\\", false, "C:\\Site\\"},
+        {"/home/anna/", true, "/home/anna"},
+        {"C:\\Site\\", true, "C:\\Site"},
+        {"/home/anna//", true, "/home/anna/"},
+        {"/home/anna", true, "/home/anna"},
+        {"/", true, "/"},
+        {"/", false, "/"},
+        {"  ", false, ""},
+        {"", true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizeFolder(c.in, c.remove), c.expected) << '"' << c.in << "\" remove=" << c.remove;
+}
+
+TEST(ShortenPathTest, KeepsRootFirstFolderAndFileName)
+{
+    const PathCase cases[] = {
+        {"C:\\Program Files\\Common Files\\Images\\Photos\\picture.jpg", "C:\\Program Files\\..\\picture.jpg"},
+        {"/home/anna/Pictures/Holidays/Summer 2023/picture.jpg", "/home/../picture.jpg"},
+        {"/home/anna/Pictures\\Holidays\\Summer 2023\\picture.jpg", "/home/../picture.jpg"},
+        // 40 characters are not too long.
+        {"/home/anna/Pictures/Holidays/picture.jpg", "/home/anna/Pictures/Holidays/picture.jpg"},
+        {"/home/anna/Pictures/Holidays/picture1.jpg", "/home/../picture1.jpg"},
+        // Length counts characters: 40 characters in more bytes.
+        {"/home/anna/Pictures/Città/èèèèè/pictu.jp", "/home/anna/Pictures/Città/èèèèè/pictu.jp"},
+        // Not more than 2 separators.
+        {"/home/a-very-long-folder-name-for-pictures-of-summer.jpg",
+         "/home/a-very-long-folder-name-for-pictures-of-summer.jpg"},
+        // Relative paths are not shortened.
+        {"images/Pictures/Holidays/Summer 2023/picture.jpg", "images/Pictures/Holidays/Summer 2023/picture.jpg"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortenPath(c.in), c.expected) << c.in;
+}
+
+TEST(NativePathTest, TurnsBackslashesIntoSlashes)
+{
+    EXPECT_EQ(NativePath("images\\name.jpg"), std::filesystem::path("images/name.jpg"));
+    EXPECT_EQ(NativePath("/site\\images/a\\b.jpg"), std::filesystem::path("/site/images/a/b.jpg"));
+    EXPECT_EQ(NativePath(""), std::filesystem::path());
+}
+
+}  // namespace
+}  // namespace pagestead
