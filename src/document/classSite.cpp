@@ -21,8 +21,6 @@ constexpr std::string_view SIGNATURE_2 = "\x07\x0B\x02\x0F\x08\x03";
 // A project file is a few kilobytes per page; anything this large is not one.
 constexpr std::uintmax_t MAX_FILE_SIZE = 256u << 20;
 
-constexpr std::int32_t ERR_FILE_NOT_FOUND = 53;
-
 }  // namespace
 
 classSite::classSite() : m_ExportFolder(LoadText(3006))

@@ -1,7 +1,11 @@
 #include "util/AtomicSave.h"
 
+#include "util/SystemError.h"
+
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,21 +15,9 @@ namespace {
 
 ErrorInfo SystemError(const std::string& what, const std::filesystem::path& path)
 {
-    return {ERR_FILE_ACCESS, what + " " + path.string() + ": " + std::strerror(errno)};
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    ErrorInfo error = ErrorFromErrno();
+    error.description = what + " " + path.string() + ": " + error.description;
+    return error;
 }
 
 mode_t ModeForNewFile(const std::filesystem::path& path)
@@ -33,8 +25,16 @@ mode_t ModeForNewFile(const std::filesystem::path& path)
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    // The process's umask, read without changing it (umask() would change it for every
+    // thread while it is read).
+    mode_t mask = 022;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+            break;
+        }
+    }
     return 0666 & ~mask;
 }
 

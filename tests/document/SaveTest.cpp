@@ -55,7 +55,7 @@ TEST(Save, AFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_FALSE(saved);
     EXPECT_EQ(ScopedProgramFolder::ReadAll(path), before);
     EXPECT_EQ(EntriesIn(folder), 1u);
-    EXPECT_EQ(program.Log().rfind("Site.Save: 75 (", 0), 0u) << program.Log();
+    EXPECT_EQ(program.Log().rfind("Site.Save: 70 (Cannot create a temporary file in", 0), 0u) << program.Log();
 }
 
 TEST(Save, SavingOverAFolderFailsAndRemovesTheTemporaryFile)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors, runs every test,
+# checks the formatting and fuzzes the project loader for a minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAGESTEAD_BUILD_TESTS=ON -DPAGESTEAD_WERROR=ON
+cmake --build build-ci -j"$(nproc)"
+ctest --test-dir build-ci --output-on-failure -j"$(nproc)"
+
+scripts/check-format.sh
+tests/fuzz/run-fuzz.sh "${PAGESTEAD_FUZZ_SECONDS:-60}" build-fuzz
