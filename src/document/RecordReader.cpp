@@ -72,10 +72,11 @@ void RecordReader::Text(std::string& value, const char* field)
         Fail(ERR_CORRUPT, std::string("The character count is not a number in ") + Where(field));
         return;
     }
-    if (count <= 0)
-        return;
-    // Rounded as the file's writer rounds: halves to even.
+    // Rounded as the file's writer rounds, halves to even. A count that rounds to 0 is a
+    // count of 0: the field keeps its default, as it does for every empty text written.
     const double n = std::nearbyint(static_cast<double>(count));
+    if (n <= 0)
+        return;
     if (n > static_cast<double>(remaining())) {
         m_pos = start;
         Fail(ERR_PAST_END, std::string("The file ends inside ") + Where(field));

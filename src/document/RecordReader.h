@@ -28,8 +28,8 @@ public:
     void Boolean(bool& value, const char* field);
 
     // A counted string: a float holding the number of characters, then the characters in
-    // Windows-1252. A count of 0 or less leaves value as it was (its default, since
-    // records are read into new objects). A count that is not a finite number, or that
+    // Windows-1252. A count that rounds to 0 or less leaves value as it was (its default,
+    // since records are read into new objects). A count that is not a finite number, or that
     // runs past the end of the file, fails the read.
     void Text(std::string& value, const char* field);
 

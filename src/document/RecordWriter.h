@@ -23,6 +23,7 @@ public:
     void FontGroup(const Font& font, const char* field);
 
     const std::string& bytes() const { return m_bytes; }
+    std::string TakeBytes() { return std::move(m_bytes); }
 
     // A count of entries, stored as an Integer.
     void Count(std::size_t n, const char* what);

@@ -157,6 +157,7 @@ void classSite::GetSiteFields(RecordReader& f, bool older, bool withCustom)
 std::string classSite::ToBytes(ErrorInfo* error) const
 {
     RecordWriter f;
+    f.Reserve(64 * 1024);
     f.Text(std::string(SIGNATURE_3), "signature");
     PutInFile(f);
     if (!f.ok()) {
@@ -164,7 +165,7 @@ std::string classSite::ToBytes(ErrorInfo* error) const
             *error = {ERR_CORRUPT, f.Error()};
         return {};
     }
-    return f.bytes();
+    return f.TakeBytes();
 }
 
 std::vector<std::string> classSite::LossyFields() const

@@ -21,6 +21,11 @@ inline constexpr std::int32_t ERR_OBJECT_NOT_SET = 91;      // an object kind wi
 inline constexpr std::int32_t ERR_DUPLICATE_KEY = 457;      // a key already in its list
 inline constexpr std::int32_t ERR_NO_OLDER_RECORD = 438;    // a kind with no reader for the older formats
 inline constexpr std::int32_t ERR_FILE_ACCESS = 75;         // path or file access error
+inline constexpr std::int32_t ERR_FILE_NOT_FOUND = 53;
+inline constexpr std::int32_t ERR_DISK_FULL = 61;
+inline constexpr std::int32_t ERR_TOO_MANY_FILES = 67;
+inline constexpr std::int32_t ERR_PERMISSION_DENIED = 70;
+inline constexpr std::int32_t ERR_PATH_NOT_FOUND = 76;
 
 // Writes one line to "VaError.log" in the program folder, ended by CR LF: the context,
 // then, when the number is not 0, ": ", the number, " (", the description and ")." With

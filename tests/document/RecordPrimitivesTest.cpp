@@ -83,14 +83,14 @@ TEST(RecordPrimitives, CountedStringsStoreAFloatCountAndWindows1252)
     EXPECT_EQ(c, "é€");
 }
 
-TEST(RecordPrimitives, CountsBelowOneKeepTheDefaultAndFractionsRoundHalfToEven)
+TEST(RecordPrimitives, CountsThatRoundToZeroKeepTheDefaultAndFractionsRoundHalfToEven)
 {
     struct Case {
         float count;
         const char* expected;
     };
-    const Case cases[] = {{0.0F, "default"}, {-0.0F, "default"}, {-3.0F, "default"},
-                          {0.4F, ""},        {2.5F, "ab"},       {3.5F, "abcd"}};
+    const Case cases[] = {{0.0F, "default"}, {-0.0F, "default"}, {-3.0F, "default"}, {0.4F, "default"},
+                          {0.5F, "default"}, {1e-40F, "default"}, {2.5F, "ab"},         {3.5F, "abcd"}};
     for (const auto& c : cases) {
         const auto bytes = Bytes(FloatCount(c.count) + "abcdef");
         RecordReader r(bytes);

@@ -7,6 +7,7 @@
 #include "util/ErrorLog.h"
 #include "util/ProgramFolder.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +16,12 @@
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace pagestead;
-
-// The program folder of the run: the error log goes there, not into the build tree.
-std::filesystem::path& RunFolder()
-{
-    static std::filesystem::path folder;
-    return folder;
-}
-
-void RemoveRunFolder()
-{
-    std::error_code ec;
-    if (!RunFolder().empty())
-        std::filesystem::remove_all(RunFolder(), ec);
-}
 
 std::span<const std::uint8_t> AsBytes(const std::string& bytes)
 {
@@ -47,19 +37,23 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes)
     std::abort();
 }
 
-}  // namespace
+} // namespace
 
+// The program folder, where the error log would go, is one folder per user under the
+// temporary folder, shared by every fuzzing process and left in place: a crashing process
+// (and minimising a crash makes hundreds of them) gets no chance to remove a folder of its
+// own. FromBytes and ToBytes log nothing, so the folder stays empty.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pagestead-fuzz-XXXXXX").string();
-    if (ec || !::mkdtemp(pattern.data())) {
-        std::perror("LoadFuzzer: cannot create a temporary program folder");
+    const auto folder = std::filesystem::temp_directory_path(ec) / ("pagestead-fuzz-" + std::to_string(::getuid()));
+    if (!ec && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        ec.assign(errno, std::generic_category());
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "LoadFuzzer: cannot make the program folder %s\n", folder.c_str());
         std::exit(2);
     }
-    RunFolder() = pattern;
-    SetProgramFolder(RunFolder());
-    std::atexit(RemoveRunFolder);
+    SetProgramFolder(folder);
     return 0;
 }
 

@@ -40,8 +40,7 @@ void WriteSeed(const std::string& name, const std::string& bytes, bool expectLoa
         return;
     }
     classSite site;
-    const bool loaded =
-        site.FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const bool loaded = site.FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (loaded != expectLoad)
         std::fprintf(stderr, "MakeSeeds: warning: %s %s\n", name.c_str(),
                      expectLoad ? "does not load" : "loads although it should not");
@@ -65,7 +64,7 @@ classSite SiteWithOneObject(std::int32_t kind)
     return site;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
