@@ -3,23 +3,17 @@
 #include "cli/JsonProject.h"
 #include "document/classSite.h"
 #include "util/AtomicSave.h"
+#include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <span>
-#include <sstream>
-#include <system_error>
 
 namespace pagestead::cli {
 namespace {
 
-// Neither a project file nor its JSON form comes near this; a larger file is refused
-// before it is read.
-constexpr std::uintmax_t MAX_FILE_SIZE = 256u << 20;
+// No project's JSON form comes near this; a larger file is refused before it is read.
+constexpr std::uintmax_t MAX_JSON_SIZE = 256u << 20;
 
 int Fail(std::ostream& err, const std::string& what, const std::string& file, const std::string& reason)
 {
@@ -27,54 +21,17 @@ int Fail(std::ostream& err, const std::string& what, const std::string& file, co
     return EXIT_FAILED;
 }
 
-bool ReadWholeFile(const std::string& file, std::string& bytes, std::string& reason)
-{
-    const auto path = NativePath(file);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        reason = "it is a folder";
-        return false;
-    }
-    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > MAX_FILE_SIZE) {
-        reason = "it is too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened";
-        return false;
-    }
-    // Read as a stream, so that a pipe serves as well as a file.
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        reason = "it cannot be read";
-        return false;
-    }
-    bytes = std::move(content).str();
-    return true;
-}
-
 bool LoadProject(const std::string& file, classSite& site, std::ostream& err)
 {
-    std::string bytes;
-    std::string reason;
-    if (!ReadWholeFile(file, bytes, reason)) {
-        Fail(err, "load", file, reason);
-        return false;
-    }
     ErrorInfo error;
-    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (!site.FromBytes(data, &error)) {
+    if (!site.Load(file, &error)) {
         Fail(err, "load", file, error.description);
         return false;
     }
     return true;
 }
 
-// What classSite::Save does, with the reason of a failure for the message instead of the
-// error log, and never with a character replaced.
+// Never saves a character replaced: a text Windows-1252 cannot hold is refused.
 bool SaveProject(const classSite& site, const std::string& file, std::ostream& err)
 {
     if (const auto lossy = site.LossyFields(); !lossy.empty()) {
@@ -86,10 +43,7 @@ bool SaveProject(const classSite& site, const std::string& file, std::ostream& e
         return false;
     }
     ErrorInfo error;
-    const std::string bytes = site.ToBytes(&error);
-    if (error.number == 0)
-        SaveFileAtomically(NativePath(file), bytes, error);
-    if (error.number != 0) {
+    if (!site.Save(file, &error)) {
         Fail(err, "save", file, error.description);
         return false;
     }
@@ -119,9 +73,9 @@ int Convert(const std::string& inFile, const std::string& outFile, std::ostream&
 int Import(const std::string& jsonFile, const std::string& projectFile, std::ostream& err)
 {
     std::string text;
+    if (ErrorInfo error; !ReadFileBytes(jsonFile, text, error, MAX_JSON_SIZE))
+        return Fail(err, "import", jsonFile, error.description);
     std::string reason;
-    if (!ReadWholeFile(jsonFile, text, reason))
-        return Fail(err, "import", jsonFile, reason);
     classSite site;
     if (!SiteFromJsonText(text, site, reason))
         return Fail(err, "import", jsonFile, reason);

@@ -7,7 +7,7 @@ namespace pagestead::cli {
 
 // Exit codes of pagestead-cli.
 inline constexpr int EXIT_DONE = 0;
-inline constexpr int EXIT_FAILED = 1;          // a message on the error stream says why
+inline constexpr int EXIT_FAILED = 1;  // a message on the error stream says why
 inline constexpr int EXIT_BAD_ARGUMENTS = 2;
 
 // The sub-commands. Each returns its exit code; every failure writes one line to err,

@@ -112,21 +112,21 @@ concept Is = std::same_as<std::remove_const_t<T>, U>;
 
 // The record field lists. Each record's fields are listed once, in record order, in one
 // function that both directions run: Writer puts each field into a JSON object, Reader
-// takes it out of one. A field missing from one side cannot go unnoticed.
+// takes it out of one, so that the two directions cannot disagree.
 
 class Reader;
 class Writer;
 
 template <class V, class R>
-    requires Is<R, classPage>
+requires Is<R, classPage>
 void Fields(V& v, R& page);
 
 template <class V, class R>
-    requires Is<R, PageObject>
+requires Is<R, PageObject>
 void Fields(V& v, R& object);
 
 template <class V, class R>
-    requires Is<R, TableCell>
+requires Is<R, TableCell>
 void Fields(V& v, R& cell);
 
 void CheckTable(const classObjTable& table, const std::string& path);
@@ -387,8 +387,8 @@ public:
             return;
         }
         if (list->size() != rows)
-            Refuse(path, "expected " + shape + " (from RowEdges and ColEdges), found " +
-                             std::to_string(list->size()) + " row" + (list->size() == 1 ? "" : "s"));
+            Refuse(path, "expected " + shape + " (from RowEdges and ColEdges), found " + std::to_string(list->size()) +
+                             " row" + (list->size() == 1 ? "" : "s"));
         std::vector<TableCell> cells(rows * cols);
         for (std::size_t r = 0; r < rows; ++r) {
             const Json& row = (*list)[r];
@@ -461,7 +461,7 @@ private:
 // The field lists, in record order.
 
 template <class V, class R>
-    requires Is<R, classLink>
+requires Is<R, classLink>
 void Fields(V& v, R& link)
 {
     v.Field("Action", link.Action);
@@ -476,7 +476,7 @@ void Fields(V& v, R& link)
 }
 
 template <class V, class R>
-    requires Is<R, classMenu>
+requires Is<R, classMenu>
 void Fields(V& v, R& menu)
 {
     v.Field("Custom", menu.Custom);
@@ -493,7 +493,7 @@ void Fields(V& v, R& menu)
 }
 
 template <class V, class R>
-    requires Is<R, classCustom>
+requires Is<R, classCustom>
 void Fields(V& v, R& custom)
 {
     v.Field("BodyType", custom.BodyType);
@@ -524,7 +524,7 @@ void Fields(V& v, R& custom)
 }
 
 template <class V, class R>
-    requires Is<R, classAspect>
+requires Is<R, classAspect>
 void Fields(V& v, R& aspect)
 {
     v.Field("BackColorEnabled", aspect.BackColorEnabled);
@@ -540,7 +540,7 @@ void Fields(V& v, R& aspect)
 }
 
 template <class V, class R>
-    requires Is<R, classRollOver>
+requires Is<R, classRollOver>
 void Fields(V& v, R& rollOver)
 {
     v.Field("Enabled", rollOver.Enabled);
@@ -552,7 +552,7 @@ void Fields(V& v, R& rollOver)
 }
 
 template <class V, class R>
-    requires Is<R, classListItem>
+requires Is<R, classListItem>
 void Fields(V& v, R& item)
 {
     v.Field("FileName", item.FileName);
@@ -562,7 +562,7 @@ void Fields(V& v, R& item)
 }
 
 template <class V, class R>
-    requires Is<R, TableCell>
+requires Is<R, TableCell>
 void Fields(V& v, R& cell)
 {
     v.Field("Text", cell.Text);
@@ -579,7 +579,7 @@ void Fields(V& v, R& cell)
 }
 
 template <class V, class R>
-    requires Is<R, classObjText>
+requires Is<R, classObjText>
 void KindFields(V& v, R& text)
 {
     v.Field("Text", text.Text);
@@ -589,7 +589,7 @@ void KindFields(V& v, R& text)
 }
 
 template <class V, class R>
-    requires Is<R, classObjImage>
+requires Is<R, classObjImage>
 void KindFields(V& v, R& image)
 {
     v.Field("FileName", image.FileName);
@@ -601,7 +601,7 @@ void KindFields(V& v, R& image)
 }
 
 template <class V, class R>
-    requires Is<R, classObjFlash>
+requires Is<R, classObjFlash>
 void KindFields(V& v, R& flash)
 {
     v.Field("FileName", flash.FileName);
@@ -610,7 +610,7 @@ void KindFields(V& v, R& flash)
 }
 
 template <class V, class R>
-    requires Is<R, classObjVideo>
+requires Is<R, classObjVideo>
 void KindFields(V& v, R& video)
 {
     v.Field("FileName", video.FileName);
@@ -621,7 +621,7 @@ void KindFields(V& v, R& video)
 }
 
 template <class V, class R>
-    requires Is<R, classObjTable>
+requires Is<R, classObjTable>
 void KindFields(V& v, R& table)
 {
     v.Edges("ColEdges", table.Grid.ColEdges);
@@ -635,7 +635,7 @@ void KindFields(V& v, R& table)
 }
 
 template <class V, class R>
-    requires Is<R, classObjBrowser>
+requires Is<R, classObjBrowser>
 void KindFields(V& v, R& browser)
 {
     v.Records("ListItem", browser.ListItem);
@@ -651,7 +651,7 @@ void KindFields(V& v, R& browser)
 }
 
 template <class V, class R>
-    requires Is<R, classObjSlideShow>
+requires Is<R, classObjSlideShow>
 void KindFields(V& v, R& show)
 {
     v.Field("Images", show.Images);
@@ -677,7 +677,7 @@ auto& As(R& object)
 }
 
 template <class V, class R>
-    requires Is<R, PageObject>
+requires Is<R, PageObject>
 void Fields(V& v, R& object)
 {
     v.ObjType(object);
@@ -702,7 +702,7 @@ void Fields(V& v, R& object)
 }
 
 template <class V, class R>
-    requires Is<R, classPage>
+requires Is<R, classPage>
 void Fields(V& v, R& page)
 {
     v.Field("Key", page.Key);
@@ -720,7 +720,7 @@ void Fields(V& v, R& page)
 }
 
 template <class V, class R>
-    requires Is<R, classSite>
+requires Is<R, classSite>
 void Fields(V& v, R& site)
 {
     v.Field("Title", site.Title);
@@ -904,9 +904,8 @@ bool SiteFromJsonText(std::string_view text, classSite& site, std::string& error
     Json json;
     try {
         DuplicateKeyCheck check;
-        json = Json::parse(text, [&check](int depth, Json::parse_event_t event, Json& parsed) {
-            return check(depth, event, parsed);
-        });
+        json = Json::parse(
+            text, [&check](int depth, Json::parse_event_t event, Json& parsed) { return check(depth, event, parsed); });
     } catch (const Refusal& refusal) {
         error = Message(refusal);
         return false;

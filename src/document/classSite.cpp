@@ -4,11 +4,10 @@
 #include "document/RecordWriter.h"
 #include "util/AtomicSave.h"
 #include "util/ErrorLog.h"
+#include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
 #include "util/ProgramFolder.h"
 #include "util/Texts.h"
-
-#include <fstream>
 
 namespace pagestead {
 namespace {
@@ -199,44 +198,31 @@ bool classSite::FromBytes(std::span<const std::uint8_t> bytes, ErrorInfo* error)
     return f.ok();
 }
 
-bool classSite::Save(const std::string& sFileName) const
+bool classSite::Save(const std::string& sFileName, ErrorInfo* error) const
 {
-    ErrorInfo error;
-    const std::string bytes = ToBytes(&error);
-    if (error.number == 0)
-        SaveFileAtomically(NativePath(sFileName), bytes, error);
-    if (error.number != 0) {
-        WriteErrorLog("Site.Save", error);
-        return false;
-    }
-    return true;
+    ErrorInfo failure;
+    const std::string bytes = ToBytes(&failure);
+    if (failure.number == 0)
+        SaveFileAtomically(NativePath(sFileName), bytes, failure);
+    if (failure.number == 0)
+        return true;
+    WriteErrorLog("Site.Save", failure);
+    if (error)
+        *error = std::move(failure);
+    return false;
 }
 
-bool classSite::Load(const std::string& sFileName)
+bool classSite::Load(const std::string& sFileName, ErrorInfo* error)
 {
-    ErrorInfo error;
-    const auto path = NativePath(sFileName);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        WriteErrorLog("Site.Load", {ERR_FILE_NOT_FOUND, "Cannot open " + path.string()});
-        return false;
-    }
-    const auto size = static_cast<std::uintmax_t>(in.tellg());
-    if (size > MAX_FILE_SIZE) {
-        WriteErrorLog("Site.Load", {ERR_INVALID_FORMAT, "Invalid file format (" + std::to_string(size) + " bytes)"});
-        return false;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        WriteErrorLog("Site.Load", {ERR_FILE_ACCESS, "Cannot read " + path.string()});
-        return false;
-    }
-    if (!FromBytes(bytes, &error)) {
-        WriteErrorLog("Site.Load", error);
-        return false;
-    }
-    return true;
+    ErrorInfo failure;
+    std::string bytes;
+    if (ReadFileBytes(sFileName, bytes, failure, MAX_FILE_SIZE) &&
+        FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &failure))
+        return true;
+    WriteErrorLog("Site.Load", failure);
+    if (error)
+        *error = std::move(failure);
+    return false;
 }
 
 }  // namespace pagestead

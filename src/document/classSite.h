@@ -72,11 +72,11 @@ public:
     bool PageExist(std::string_view sKey) const { return Pages.Exists(sKey); }
 
     // Writes the project in the current format, atomically: a failed save leaves the old
-    // file as it was. Failures are logged under "Site.Save".
-    bool Save(const std::string& sFileName) const;
+    // file as it was. Failures are logged under "Site.Save" and given in error.
+    bool Save(const std::string& sFileName, ErrorInfo* error = nullptr) const;
     // Reads a project of any format into this new document. Failures are logged under
-    // "Site.Load"; what was read before a failure stays in the document.
-    bool Load(const std::string& sFileName);
+    // "Site.Load" and given in error; what was read before a failure stays in the document.
+    bool Load(const std::string& sFileName, ErrorInfo* error = nullptr);
 
     // The whole project file as bytes, and the reading of one from memory. ToBytes gives
     // an error when a value cannot be stored; FromBytes the load's error.

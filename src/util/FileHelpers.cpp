@@ -21,32 +21,6 @@ namespace fs = std::filesystem;
 namespace pagestead {
 namespace {
 
-// Reads the whole file; on failure leaves errno set and returns false.
-bool ReadAll(const fs::path& path, std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    const int savedErrno = errno;
-    ::close(fd);
-    errno = savedErrno;
-    return ok;
-}
-
 fs::path WithLowerCaseFileName(fs::path path)
 {
     return path.replace_filename(LowerCase(path.filename().string()));
@@ -238,13 +212,51 @@ void NameLCaseFile(const std::string& path)
         WriteErrorLog("NameLCaseFile: " + path, ErrorFromCode(ec));
 }
 
+bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error, std::uintmax_t maxSize)
+{
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = ErrorFromErrno();
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+            ::close(fd);
+            error = {ERR_INVALID_FORMAT, "The file is too large (" + std::to_string(info.st_size) + " bytes)"};
+            return false;
+        }
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = ErrorFromErrno();
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > maxSize) {
+            ::close(fd);
+            error = {ERR_INVALID_FORMAT, "The file is too large"};
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 std::string ReadStringFromFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadAll(NativePath(path), bytes)) {
-        const ErrorInfo error = errno == ENOENT || errno == ENOTDIR
-                                    ? ErrorInfo{ERR_INVALID_FORMAT, "File not found"}
-                                    : ErrorFromErrno();
+    if (ErrorInfo error; !ReadFileBytes(path, bytes, error)) {
+        if (error.number == ERR_FILE_NOT_FOUND || error.number == ERR_PATH_NOT_FOUND)
+            error = {ERR_INVALID_FORMAT, "File not found"};
         WriteErrorLog("ReadStringFromFile: " + path, error);
         return {};
     }

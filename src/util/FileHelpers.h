@@ -1,7 +1,10 @@
 #pragma once
 
+#include "util/ErrorLog.h"
+
 #include "util/MessageService.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pagestead {
@@ -32,6 +35,11 @@ bool FileCopyEx(const std::string& src, const std::string& dest, std::string& me
 // Renames the file to its lower-case file name (the folders keep their case), replacing a
 // file already there under that name. A failure is logged as "NameLCaseFile: " + path.
 void NameLCaseFile(const std::string& path);
+
+// The whole file as bytes. False, with error saying why, when it cannot be read or holds
+// more than maxSize bytes. Nothing is logged.
+bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error,
+                   std::uintmax_t maxSize = UINTMAX_MAX);
 
 // The whole Windows-1252 text file as UTF-8. Lines end with CR LF or LF; in the result
 // every line ends with CR LF except the last, so a file written by WriteFileFromString
