@@ -83,7 +83,7 @@ std::int64_t LiveBytes()
     return g_liveBytes.load(std::memory_order_relaxed);
 }
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size)
 {
@@ -180,10 +180,10 @@ constexpr int OBJECTS_PER_PAGE = 8;
 // The temporary folder, the saved project and its bytes, made once before the benchmarks.
 struct Workload {
     std::filesystem::path folder;
-    std::filesystem::path project; // the large project, saved once
-    std::filesystem::path saved;   // where BM_LoadAndSave and BM_SaveOnly save
-    std::filesystem::path copied;  // where BM_BufferedCopy writes
-    std::string bytes;             // the project file's content
+    std::filesystem::path project;  // the large project, saved once
+    std::filesystem::path saved;    // where BM_LoadAndSave and BM_SaveOnly save
+    std::filesystem::path copied;   // where BM_BufferedCopy writes
+    std::string bytes;              // the project file's content
 };
 
 Workload& TheWorkload()
@@ -343,7 +343,7 @@ void CleanUp()
         std::filesystem::remove_all(TheWorkload().folder, ec);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -110,8 +110,9 @@ public:
 
     bool operator==(const KeyedList& other) const
     {
-        return std::equal(m_items.begin(), m_items.end(), other.m_items.begin(), other.m_items.end(),
-                          [](const Entry& a, const Entry& b) { return a.key == b.key && ItemsEqual(*a.item, *b.item); });
+        return std::equal(
+            m_items.begin(), m_items.end(), other.m_items.begin(), other.m_items.end(),
+            [](const Entry& a, const Entry& b) { return a.key == b.key && ItemsEqual(*a.item, *b.item); });
     }
 
 private:

@@ -136,7 +136,8 @@ bool RecordReader::CheckFits(std::uint64_t count, std::size_t minBytesEach, cons
     // count is at most 2^31 and minBytesEach small: the product cannot overflow.
     if (count * minBytesEach <= remaining())
         return true;
-    Fail(ERR_CORRUPT, "The " + Where(what) + " (" + std::to_string(count) + ") is more than the rest of the file can hold");
+    Fail(ERR_CORRUPT,
+         "The " + Where(what) + " (" + std::to_string(count) + ") is more than the rest of the file can hold");
     return false;
 }
 

@@ -12,7 +12,7 @@ class RecordWriter;
 
 // How the site's menu looks. Colours are 0x00BBGGRR; BackColor -1 means no background.
 struct classMenu {
-    bool Custom = false;      // the user's own values instead of the template's
+    bool Custom = false;       // the user's own values instead of the template's
     std::int16_t Width = 148;  // pixels; not stored in the project file
     std::int16_t BorderWidth = 1;
     std::int32_t BorderColor = 0;

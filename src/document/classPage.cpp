@@ -100,7 +100,8 @@ void classPage::GetFromFile_v2x(RecordReader& f, bool bPack)
         std::int16_t rows;
         std::int16_t cols;
     };
-    static constexpr Grid MODES[] = {{1, 1}, {1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 2}, {2, 3}, {3, 2}, {3, 3}, {1, 1}, {1, 1}};
+    static constexpr Grid MODES[] = {{1, 1}, {1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 2},
+                                     {2, 3}, {3, 2}, {3, 3}, {1, 1}, {1, 1}};
     if (mode < 1 || mode > 11)
         return;
     Rows = MODES[mode - 1].rows;

@@ -22,8 +22,8 @@ public:
     std::string Parent;  // Key of the containing level, or "Menu" on the first level
     std::int16_t Index = 0;
     std::string Title;
-    bool Child = false;   // true for a page, false for a menu level
-    bool Hidden = false;  // generated but left out of the menu
+    bool Child = false;               // true for a page, false for a menu level
+    bool Hidden = false;              // generated but left out of the menu
     std::int16_t MainEffect = 0;      // 0 none, 1 fade, 2 to 25 reveal transitions
     std::int16_t MainEffectTime = 3;  // half seconds
     std::int16_t TitleEffect = 0;     // stored, not generated

@@ -32,8 +32,8 @@ public:
     std::string AuthorEmail;
     std::string Description;
     std::string Keywords;
-    std::string Note;  // footer text of every page
-    std::string Icon;  // copied to the site as favicon.ico
+    std::string Note;                // footer text of every page
+    std::string Icon;                // copied to the site as favicon.ico
     std::int32_t StructureType = 0;  // 0 vertical menu, 1 horizontal menu
     std::string ModelPath;
     classMenu Menu;

@@ -11,7 +11,7 @@ namespace pagestead {
 class classObjImage : public PageObjectOf<classObjImage, OBJ_IMAGE> {
 public:
     std::string FileName;
-    std::string Description;  // the ALT text
+    std::string Description;      // the ALT text
     std::int16_t JPGFactor = 70;  // JPEG quality of the conversion
     bool Shadow = false;
     std::int32_t ShadowColor = 0;

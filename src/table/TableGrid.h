@@ -54,7 +54,7 @@ struct TableGrid {
     std::vector<std::int16_t> ColEdges{0, 1365, 2730, 4095};
     std::vector<std::int16_t> RowEdges{0, 405, 810};
     std::vector<TableCell> Cells = std::vector<TableCell>(6);  // rows outer, columns inner
-    std::int16_t BorderWidth = 15;  // twips, 15 to 75
+    std::int16_t BorderWidth = 15;                             // twips, 15 to 75
     bool BorderVisible = true;
     std::int32_t BorderColor = 0;
     std::int16_t Margin = 75;  // twips, 15 to 225, never below BorderWidth

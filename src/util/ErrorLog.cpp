@@ -25,8 +25,7 @@ void WriteErrorLog(std::string_view context, const ErrorInfo& error, bool append
 {
     static std::mutex logMutex;  // the upload runs in a worker thread and logs too
     const std::lock_guard lock(logMutex);
-    std::ofstream log(ProgramFolder() / "VaError.log",
-                      std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    std::ofstream log(ProgramFolder() / "VaError.log", std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!log)
         return;
     log << Utf8ToAnsi(FormatErrorLogLine(context, error)) << "\r\n";

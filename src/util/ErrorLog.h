@@ -14,13 +14,13 @@ struct ErrorInfo {
 };
 
 // Error numbers the program uses of its own.
-inline constexpr std::int32_t ERR_INVALID_FORMAT = 10000;   // "Invalid file format"; also a missing file
-inline constexpr std::int32_t ERR_PAST_END = 62;            // a read past the end of the file
-inline constexpr std::int32_t ERR_CORRUPT = 10001;          // a count or value no valid file holds
-inline constexpr std::int32_t ERR_OBJECT_NOT_SET = 91;      // an object kind with no class
-inline constexpr std::int32_t ERR_DUPLICATE_KEY = 457;      // a key already in its list
-inline constexpr std::int32_t ERR_NO_OLDER_RECORD = 438;    // a kind with no reader for the older formats
-inline constexpr std::int32_t ERR_FILE_ACCESS = 75;         // path or file access error
+inline constexpr std::int32_t ERR_INVALID_FORMAT = 10000;  // "Invalid file format"; also a missing file
+inline constexpr std::int32_t ERR_PAST_END = 62;           // a read past the end of the file
+inline constexpr std::int32_t ERR_CORRUPT = 10001;         // a count or value no valid file holds
+inline constexpr std::int32_t ERR_OBJECT_NOT_SET = 91;     // an object kind with no class
+inline constexpr std::int32_t ERR_DUPLICATE_KEY = 457;     // a key already in its list
+inline constexpr std::int32_t ERR_NO_OLDER_RECORD = 438;   // a kind with no reader for the older formats
+inline constexpr std::int32_t ERR_FILE_ACCESS = 75;        // path or file access error
 inline constexpr std::int32_t ERR_FILE_NOT_FOUND = 53;
 inline constexpr std::int32_t ERR_DISK_FULL = 61;
 inline constexpr std::int32_t ERR_TOO_MANY_FILES = 67;

@@ -85,7 +85,7 @@ std::string EscapeTrashPath(const std::string& path)
 std::string LocalTimeStamp()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
@@ -103,8 +103,8 @@ bool MoveToTrash(const fs::path& folder)
         return false;
 
     const std::string name = folder.filename().string();
-    const std::string info = "[Trash Info]\nPath=" + EscapeTrashPath(folder.string()) +
-                             "\nDeletionDate=" + LocalTimeStamp() + "\n";
+    const std::string info =
+        "[Trash Info]\nPath=" + EscapeTrashPath(folder.string()) + "\nDeletionDate=" + LocalTimeStamp() + "\n";
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const std::string entry = attempt == 1 ? name : name + "." + std::to_string(attempt);
         const fs::path infoFile = trash / "info" / (entry + ".trashinfo");

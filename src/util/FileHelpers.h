@@ -38,8 +38,7 @@ void NameLCaseFile(const std::string& path);
 
 // The whole file as bytes. False, with error saying why, when it cannot be read or holds
 // more than maxSize bytes. Nothing is logged.
-bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error,
-                   std::uintmax_t maxSize = UINTMAX_MAX);
+bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error, std::uintmax_t maxSize = UINTMAX_MAX);
 
 // The whole Windows-1252 text file as UTF-8. Lines end with CR LF or LF; in the result
 // every line ends with CR LF except the last, so a file written by WriteFileFromString

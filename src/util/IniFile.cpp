@@ -83,8 +83,8 @@ std::optional<std::string> SectionOf(std::string_view ansiLine)
 }
 
 struct Entry {
-    std::string key;           // compare key of the name
-    std::string_view value;    // trimmed, Windows-1252
+    std::string key;         // compare key of the name
+    std::string_view value;  // trimmed, Windows-1252
 };
 
 // The key and value of a "key=value" line, or nullopt for a comment or any other line.
@@ -174,9 +174,9 @@ bool WriteIni(const std::string& section, const std::string& key, const std::str
 {
     const std::string_view sectionName = TrimBlanks(section);
     const std::string_view keyName = TrimBlanks(key);
-    if (sectionName.empty() || keyName.empty() || HasLineBreak(section) || HasLineBreak(key) ||
-        HasLineBreak(value) || sectionName.find(']') != std::string_view::npos ||
-        keyName.find('=') != std::string_view::npos || keyName.front() == '[' || keyName.front() == ';')
+    if (sectionName.empty() || keyName.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
+        sectionName.find(']') != std::string_view::npos || keyName.find('=') != std::string_view::npos ||
+        keyName.front() == '[' || keyName.front() == ';')
         return false;
     std::size_t lost = 0;
     std::size_t lostTotal = 0;

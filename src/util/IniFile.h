@@ -25,7 +25,6 @@ std::string ReadIni(const std::string& section, const std::string& key, const st
 // cannot be read or written (a missing folder included), when a name is blank, when a
 // name or the value holds a line break, a key holds "=" or starts with "[" or ";", a
 // section holds "]", or any of them has a character Windows-1252 cannot hold.
-bool WriteIni(const std::string& section, const std::string& key, const std::string& value,
-              const std::string& file);
+bool WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& file);
 
 }  // namespace pagestead

@@ -6,9 +6,7 @@ namespace pagestead {
 
 MessageService::Answer StderrMessageService::Show(const std::string& text, Icon icon, Buttons buttons)
 {
-    const char* prefix = icon == Icon::Error     ? "error: "
-                         : icon == Icon::Warning ? "warning: "
-                                                 : "";
+    const char* prefix = icon == Icon::Error ? "error: " : icon == Icon::Warning ? "warning: " : "";
     std::string line = text;
     for (auto& c : line) {
         if (c == '\r')

@@ -27,9 +27,10 @@ std::string Join(const std::vector<std::string_view>& chars, std::size_t from, s
 // become the character at the same position of the second.
 std::string_view CleanCharacter(std::string_view ch)
 {
-    static constexpr std::string_view FROM[] = {
-        " ", "\u00A3", "$", "%", "&", "(", ")", "=", "^", "'", "\u00EC", "\u00E9", "\u00E8", "+", "\u00E7", "\u00F2",
-        "@", "\u00B0", "\u00E0", "#", "<", ">", ",", ";", ".", "\u00A7", "\u00F9", "[", "]", "{", "}"};
+    static constexpr std::string_view FROM[] = {" ", "\u00A3", "$",      "%",      "&",      "(", ")",      "=",
+                                                "^", "'",      "\u00EC", "\u00E9", "\u00E8", "+", "\u00E7", "\u00F2",
+                                                "@", "\u00B0", "\u00E0", "#",      "<",      ">", ",",      ";",
+                                                ".", "\u00A7", "\u00F9", "[",      "]",      "{", "}"};
     static constexpr std::string_view TO = "__________iee_co__a_______u____";
     static_assert(std::size(FROM) == TO.size());
     for (std::size_t i = 0; i < TO.size(); ++i) {
@@ -79,9 +80,9 @@ std::string CleanFileName(std::string_view path)
     std::string name = LowerCase(GetFileName(path));
     name.erase(name.find_last_not_of(' ') + 1);
     const std::string extension = GetFileExtension(name);
-    const std::string_view base =
-        extension.empty() ? std::string_view(name)
-                          : std::string_view(name).substr(0, name.size() - extension.size() - 1);
+    const std::string_view base = extension.empty()
+                                      ? std::string_view(name)
+                                      : std::string_view(name).substr(0, name.size() - extension.size() - 1);
 
     std::vector<std::string_view> chars;
     for (const auto ch : Utf8Characters(base))

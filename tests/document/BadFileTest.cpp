@@ -65,7 +65,10 @@ TEST(BadFiles, AnUnknownSignatureIsAnInvalidFormat)
     const std::string cases[] = {
         "",
         std::string("\x00\x00\xC0\x40", 4),
-        std::string("\x00\x00\xC0\x40" "ABCDEF", 10) + valid.substr(10),
+        std::string("\x00\x00\xC0\x40"
+                    "ABCDEF",
+                    10) +
+            valid.substr(10),
         std::string("\x00\x00\xA0\x40\x0F\x03\x02\x0B\x07", 9) + valid.substr(10),
         std::string("\x00\x00\xC0\x7F", 4) + valid.substr(4),
         std::string("\x00\x00\x00\x00", 4) + valid.substr(10),

@@ -22,12 +22,12 @@ classMenu LoadFrom(const ScopedProgramFolder& program, const std::string& text)
 TEST(MenuSettings, ATemplatesSettingsAreReadByName)
 {
     const ScopedProgramFolder program;
-    const classMenu menu = LoadFrom(program,
-                                    "menuType = 0;\r\nmenuWidth = 120;\r\nborWid = 2;\r\nborCol = \"#102030\";\r\n"
-                                    "fntCol = \"#0000FF\";\r\nfntOverCol = \"#FF0000\";\r\nbackCol = \"#FFFFC0\";\r\n"
-                                    "overCol = \"#00FF00\";\r\nfntSiz = \"12pt\";\r\nfntSty = \"italic\";\r\n"
-                                    "fntWeight = \"bold\";\r\nfntFam = \"Verdana\";\r\nopacity = 70;\r\n"
-                                    "imgSrc = \"images/arrow.gif\";");
+    const classMenu menu =
+        LoadFrom(program, "menuType = 0;\r\nmenuWidth = 120;\r\nborWid = 2;\r\nborCol = \"#102030\";\r\n"
+                          "fntCol = \"#0000FF\";\r\nfntOverCol = \"#FF0000\";\r\nbackCol = \"#FFFFC0\";\r\n"
+                          "overCol = \"#00FF00\";\r\nfntSiz = \"12pt\";\r\nfntSty = \"italic\";\r\n"
+                          "fntWeight = \"bold\";\r\nfntFam = \"Verdana\";\r\nopacity = 70;\r\n"
+                          "imgSrc = \"images/arrow.gif\";");
     EXPECT_TRUE(menu.Custom) << "Custom is not a setting of the template";
     EXPECT_EQ(menu.Width, 120);
     EXPECT_EQ(menu.BorderWidth, 2);
@@ -51,9 +51,9 @@ TEST(MenuSettings, MissingOrOddValuesTakeTheirDefaults)
         std::int16_t width;
     };
     const Case cases[] = {
-        {"backCol = \"\";", -1, 10, 148},            // an empty colour is no colour
+        {"backCol = \"\";", -1, 10, 148},               // an empty colour is no colour
         {"backCol = \"#ffffff\";", -1118481, 10, 148},  // lower-case digits are not read as that colour
-        {"backCol = \"white\";", 0xFFFFFF, 10, 148},  // neither 7 characters nor "#": the default
+        {"backCol = \"white\";", 0xFFFFFF, 10, 148},    // neither 7 characters nor "#": the default
         {"fntSiz = \"12pt\";", 0xFFFFFF, 12, 148},
         {"fntSiz = \"\"; menuWidth = ;", 0xFFFFFF, 10, 148},
         {"menuWidth = 99", 0xFFFFFF, 10, 148},  // no ";" after the value

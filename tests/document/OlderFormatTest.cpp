@@ -164,10 +164,10 @@ TEST(OlderFormats, TheLayoutModeSetsTheGridAndWhatFollows)
         std::int32_t kind;  // of the one object, -1 for none
     };
     const Case cases[] = {
-        {1, 1, 1, OBJ_IMAGE},  {2, 1, 2, OBJ_IMAGE},    {3, 2, 1, OBJ_IMAGE},        {4, 1, 3, OBJ_IMAGE},
-        {5, 3, 1, OBJ_IMAGE},  {6, 2, 2, OBJ_IMAGE},    {7, 2, 3, OBJ_IMAGE},        {8, 3, 2, OBJ_IMAGE},
-        {9, 3, 3, OBJ_IMAGE},  {10, 1, 1, OBJ_BROWSER}, {11, 1, 1, OBJ_SLIDESHOW}, {0, 2, 2, -1},
-        {12, 2, 2, -1},        {-5, 2, 2, -1},
+        {1, 1, 1, OBJ_IMAGE}, {2, 1, 2, OBJ_IMAGE},    {3, 2, 1, OBJ_IMAGE},      {4, 1, 3, OBJ_IMAGE},
+        {5, 3, 1, OBJ_IMAGE}, {6, 2, 2, OBJ_IMAGE},    {7, 2, 3, OBJ_IMAGE},      {8, 3, 2, OBJ_IMAGE},
+        {9, 3, 3, OBJ_IMAGE}, {10, 1, 1, OBJ_BROWSER}, {11, 1, 1, OBJ_SLIDESHOW}, {0, 2, 2, -1},
+        {12, 2, 2, -1},       {-5, 2, 2, -1},
     };
     for (const auto& c : cases) {
         const classSite site = LoadBytes(SiteWithLayoutMode(c.mode));

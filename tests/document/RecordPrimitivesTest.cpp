@@ -68,7 +68,12 @@ TEST(RecordPrimitives, CountedStringsStoreAFloatCountAndWindows1252)
     f.Text("abcdef", "t");
     f.Text("", "t");
     f.Text("é€", "t");
-    EXPECT_EQ(f.bytes(), std::string("\x00\x00\xC0\x40" "abcdef" "\x00\x00\x00\x00" "\x00\x00\x00\x40" "\xE9\x80", 20));
+    EXPECT_EQ(f.bytes(), std::string("\x00\x00\xC0\x40"
+                                     "abcdef"
+                                     "\x00\x00\x00\x00"
+                                     "\x00\x00\x00\x40"
+                                     "\xE9\x80",
+                                     20));
     EXPECT_TRUE(f.LossyFields().empty());
 
     const auto bytes = Bytes(f.bytes());
@@ -89,8 +94,8 @@ TEST(RecordPrimitives, CountsThatRoundToZeroKeepTheDefaultAndFractionsRoundHalfT
         float count;
         const char* expected;
     };
-    const Case cases[] = {{0.0F, "default"}, {-0.0F, "default"}, {-3.0F, "default"}, {0.4F, "default"},
-                          {0.5F, "default"}, {1e-40F, "default"}, {2.5F, "ab"},         {3.5F, "abcd"}};
+    const Case cases[] = {{0.0F, "default"}, {-0.0F, "default"},  {-3.0F, "default"}, {0.4F, "default"},
+                          {0.5F, "default"}, {1e-40F, "default"}, {2.5F, "ab"},       {3.5F, "abcd"}};
     for (const auto& c : cases) {
         const auto bytes = Bytes(FloatCount(c.count) + "abcdef");
         RecordReader r(bytes);
@@ -146,11 +151,8 @@ TEST(RecordPrimitives, CountsAreRefusedWhenNegativeOrLargerThanTheRestOfTheFile)
         std::size_t expected;
     };
     const Case cases[] = {
-        {{0x02, 0x00, 1, 2, 3, 4}, 2, true, 2},
-        {{0x02, 0x00, 1, 2, 3}, 2, false, 0},
-        {{0xFF, 0xFF, 1, 2}, 1, false, 0},
-        {{0x00, 0x00}, 100, true, 0},
-        {{0xFF, 0x7F}, 1, false, 0},
+        {{0x02, 0x00, 1, 2, 3, 4}, 2, true, 2}, {{0x02, 0x00, 1, 2, 3}, 2, false, 0}, {{0xFF, 0xFF, 1, 2}, 1, false, 0},
+        {{0x00, 0x00}, 100, true, 0},           {{0xFF, 0x7F}, 1, false, 0},
     };
     for (const auto& c : cases) {
         RecordReader r(c.bytes);
@@ -192,7 +194,11 @@ TEST(RecordPrimitives, TheWriterNamesFieldsThatLoseCharacters)
     }
     ASSERT_EQ(f.LossyFields().size(), 1u);
     EXPECT_EQ(f.LossyFields()[0], "page 'news' / Title");
-    EXPECT_EQ(f.bytes().substr(4), std::string("?\xF3" "d? ?" "\x00\x00\xC0\x40" "fine \xE9", 16));
+    EXPECT_EQ(f.bytes().substr(4), std::string("?\xF3"
+                                               "d? ?"
+                                               "\x00\x00\xC0\x40"
+                                               "fine \xE9",
+                                               16));
 }
 
 TEST(RecordPrimitives, ListsTooLongForTheirCountAreRefusedBeforeSaving)

@@ -77,8 +77,7 @@ TEST(Save, AProjectThatCannotBeStoredIsNotSaved)
     site.Note = std::string((1 << 24) + 1, 'x');
     EXPECT_FALSE(site.Save(path.string()));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_NE(program.Log().find("Site.Save: 10001 (The text of Note is too long"), std::string::npos)
-        << program.Log();
+    EXPECT_NE(program.Log().find("Site.Save: 10001 (The text of Note is too long"), std::string::npos) << program.Log();
 }
 
 TEST(Save, ANewFileGetsTheUsualPermissionsAndAnOldOneKeepsItsOwn)

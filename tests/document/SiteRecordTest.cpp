@@ -125,8 +125,8 @@ TEST(SiteRecord, PageWidthAndModelsFolderFollowTheMenuType)
         int width;
         const char* folder;
     };
-    for (const auto& c : {Case{0, 606, "Models/Vertical"}, Case{1, 762, "Models/Horizontal"}, Case{2, 0, ""},
-                          Case{-1, 0, ""}}) {
+    for (const auto& c :
+         {Case{0, 606, "Models/Vertical"}, Case{1, 762, "Models/Horizontal"}, Case{2, 0, ""}, Case{-1, 0, ""}}) {
         classSite site;
         site.StructureType = c.type;
         EXPECT_EQ(site.GetPageWidth(), c.width) << c.type;

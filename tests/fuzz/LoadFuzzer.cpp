@@ -37,7 +37,7 @@ std::span<const std::uint8_t> AsBytes(const std::string& bytes)
     std::abort();
 }
 
-} // namespace
+}  // namespace
 
 // The program folder, where the error log would go, is one folder per user under the
 // temporary folder, shared by every fuzzing process and left in place: a crashing process

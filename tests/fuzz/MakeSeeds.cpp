@@ -64,7 +64,7 @@ classSite SiteWithOneObject(std::int32_t kind)
     return site;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -47,10 +47,9 @@ void SetPrefix(PageObject& object, const std::string& key, std::int16_t index)
     object.Aspect.TitleAlign = 4;
 }
 
-const char* const RICH_TEXT =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
-    "\\plain \\f0\\fs20 Fresh bread every morning: crème brûlée, pain de campagne, "
-    "focaccia and our famous rye loaf.\\par\r\n}";
+const char* const RICH_TEXT = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                              "\\plain \\f0\\fs20 Fresh bread every morning: crème brûlée, pain de campagne, "
+                              "focaccia and our famous rye loaf.\\par\r\n}";
 
 }  // namespace
 

@@ -26,20 +26,20 @@ TEST(TableRecord, ANewTableIsWrittenInTheRecordsOrder)
     for (const std::int16_t value : {3, 0, 1365, 2730, 4095, 2, 0, 405, 810})
         expected.Integer(value);
     for (int cell = 0; cell < 6; ++cell) {
-        expected.Integer(0);         // AlignHorizontal
-        expected.Integer(0);         // AlignVertical
-        expected.Colour(0xFFFFFF);   // BackColor
+        expected.Integer(0);        // AlignHorizontal
+        expected.Integer(0);        // AlignVertical
+        expected.Colour(0xFFFFFF);  // BackColor
         expected.Text("Tahoma", "font");
-        expected.Integer(10);        // 9.75 points, rounded
-        expected.Boolean(false);     // bold
-        expected.Boolean(false);     // italic
-        expected.Boolean(false);     // underline
-        expected.Colour(0);          // ForeColor
-        expected.Integer(1);         // LineCount
-        expected.Integer(240);       // LineHeight
-        expected.Integer(0);         // LinkID
-        expected.Integer(1);         // SizeHor
-        expected.Integer(1);         // SizeVer
+        expected.Integer(10);     // 9.75 points, rounded
+        expected.Boolean(false);  // bold
+        expected.Boolean(false);  // italic
+        expected.Boolean(false);  // underline
+        expected.Colour(0);       // ForeColor
+        expected.Integer(1);      // LineCount
+        expected.Integer(240);    // LineHeight
+        expected.Integer(0);      // LinkID
+        expected.Integer(1);      // SizeHor
+        expected.Integer(1);      // SizeVer
         expected.Text("", "Text");
     }
     expected.Integer(15);

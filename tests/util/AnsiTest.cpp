@@ -23,7 +23,10 @@ TEST(AnsiTest, EveryByteSurvivesARoundTrip)
 TEST(AnsiTest, CharactersOutsideTheCodePageCountAsLost)
 {
     std::size_t lost = 0;
-    EXPECT_EQ(Utf8ToAnsi("a\xCE\xA9" "b\xE4\xB8\xAD\xC3", &lost), "a?b??");   // Ω, 中, a cut sequence
+    EXPECT_EQ(Utf8ToAnsi("a\xCE\xA9"
+                         "b\xE4\xB8\xAD\xC3",
+                         &lost),
+              "a?b??");  // Ω, 中, a cut sequence
     EXPECT_EQ(lost, 3u);
     EXPECT_FALSE(IsAnsiRepresentable("Ω"));
 }

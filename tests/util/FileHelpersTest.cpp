@@ -93,7 +93,7 @@ TEST_F(FileHelpersTest, CreatePathCreatesEveryMissingFolder)
 
     EXPECT_TRUE(CreatePath(Path("Site\\Images/Big"), messages));
     EXPECT_TRUE(fs::is_directory(program.path() / "Site" / "Images" / "Big"));
-    EXPECT_TRUE(CreatePath(Path("Site/Images/Big/"), messages));   // existing: fine
+    EXPECT_TRUE(CreatePath(Path("Site/Images/Big/"), messages));  // existing: fine
     EXPECT_TRUE(CreatePath(Path("Site/./Images/../Res"), messages));
     EXPECT_TRUE(fs::is_directory(program.path() / "Site" / "Res"));
     EXPECT_TRUE(CreatePath("/", messages));
@@ -190,7 +190,7 @@ TEST_F(FileHelpersTest, NameLCaseFileLowersOnlyTheFileName)
     EXPECT_FALSE(fs::exists(program.path() / "Site" / "Images" / "PHOTO0.JPG"));
     EXPECT_FALSE(fs::exists(program.path() / "site"));
 
-    NameLCaseFile(Path("Site/Images/photo0.jpg"));   // already lower case
+    NameLCaseFile(Path("Site/Images/photo0.jpg"));  // already lower case
     EXPECT_EQ(ReadBytes(program.path() / "Site" / "Images" / "photo0.jpg"), "new");
     EXPECT_EQ(Log(), "");
 
@@ -222,7 +222,7 @@ TEST_F(FileHelpersTest, ReadStringFromFileTakesCrLfAndLfLines)
         {"a\r\nb", "a\r\nb"},
         {"a\n\n", "a\r\n"},
         {"a\r\n\nb\r\n", "a\r\n\r\nb"},
-        {"a\rb\r\n", "a\rb"},           // a lone CR is part of its line
+        {"a\rb\r\n", "a\rb"},  // a lone CR is part of its line
         {"", ""},
         {"\xE9t\xE9\r\n", "été"},
     };
@@ -281,7 +281,7 @@ TEST_F(DeleteFolderTest, DeletesTheWholeTree)
     EXPECT_FALSE(fs::exists(folder));
 
     WriteBytes(program.path() / "file", "x");
-    DeleteFolder(Path("file"), false);   // not a folder: left alone
+    DeleteFolder(Path("file"), false);  // not a folder: left alone
     EXPECT_TRUE(fs::exists(program.path() / "file"));
     DeleteFolder(Path("missing"), false);
 }
@@ -294,8 +294,7 @@ TEST_F(DeleteFolderTest, RecycleMovesIntoTheTrashWithItsRecord)
     EXPECT_FALSE(fs::exists(first));
     EXPECT_EQ(ReadBytes(trash() / "files" / "My Site" / "sub" / "a.txt"), "x");
     const std::string info = ReadBytes(trash() / "info" / "My Site.trashinfo");
-    const std::string expectedStart =
-        "[Trash Info]\nPath=" + program.path().string() + "/My%20Site\nDeletionDate=";
+    const std::string expectedStart = "[Trash Info]\nPath=" + program.path().string() + "/My%20Site\nDeletionDate=";
     EXPECT_EQ(info.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(info.size(), expectedStart.size() + std::string("2024-01-31T12:00:00\n").size()) << info;
 

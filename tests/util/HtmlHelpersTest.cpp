@@ -43,15 +43,10 @@ TEST(ColorToHTMLTest, WritesRedGreenBlue)
         const char* expected;
     };
     const Case cases[] = {
-        {0, "#000000"},
-        {0xFFFFFF, "#FFFFFF"},
-        {0xFF0000, "#0000FF"},
-        {0xC0FFFF, "#FFFFC0"},
-        {0x0000FF, "#FF0000"},
-        {0x010203, "#030201"},
-        {0x12AB0F, "#0FAB12"},
-        {0x7F000000, "#000000"},   // the top byte is not a colour
-        {-1, "#FF0000"},           // "no colour": the division truncates toward zero
+        {0, "#000000"},        {0xFFFFFF, "#FFFFFF"},   {0xFF0000, "#0000FF"},
+        {0xC0FFFF, "#FFFFC0"}, {0x0000FF, "#FF0000"},   {0x010203, "#030201"},
+        {0x12AB0F, "#0FAB12"}, {0x7F000000, "#000000"},  // the top byte is not a colour
+        {-1, "#FF0000"},                                 // "no colour": the division truncates toward zero
         {-256, "#00FF00"},
     };
     for (const auto& c : cases)

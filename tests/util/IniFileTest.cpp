@@ -24,26 +24,25 @@ protected:
 };
 
 // A settings file as the Windows program and people editing it by hand leave it.
-const std::string SAMPLE =
-    "; settings\r\n"
-    "[Custom Colors]\r\n"
-    "Color_0=255,0,0,0\r\n"
-    "  color_1 =  0,255,0,0  \r\n"
-    "Color_2=\r\n"
-    "Color_3=   \r\n"
-    ";Color_4=1,2,3,0\r\n"
-    "Color_5=\"  quoted  \"\r\n"
-    "Color_6='x'\r\n"
-    "Color_7=\"\r\n"
-    "Color_0=duplicate\r\n"
-    "\r\n"
-    "[Settings]\n"
-    "splash=Caf\xE9 \x80\n"
-    "url=http://example.com/a=b\n"
-    "[ settings ]\r\n"
-    "url=second section\r\n"
-    "[Other\r\n"
-    "key=no bracket\r\n";
+const std::string SAMPLE = "; settings\r\n"
+                           "[Custom Colors]\r\n"
+                           "Color_0=255,0,0,0\r\n"
+                           "  color_1 =  0,255,0,0  \r\n"
+                           "Color_2=\r\n"
+                           "Color_3=   \r\n"
+                           ";Color_4=1,2,3,0\r\n"
+                           "Color_5=\"  quoted  \"\r\n"
+                           "Color_6='x'\r\n"
+                           "Color_7=\"\r\n"
+                           "Color_0=duplicate\r\n"
+                           "\r\n"
+                           "[Settings]\n"
+                           "splash=Caf\xE9 \x80\n"
+                           "url=http://example.com/a=b\n"
+                           "[ settings ]\r\n"
+                           "url=second section\r\n"
+                           "[Other\r\n"
+                           "key=no bracket\r\n";
 
 TEST_F(IniFileTest, ReadsValuesAsWindowsDoes)
 {
@@ -54,13 +53,13 @@ TEST_F(IniFileTest, ReadsValuesAsWindowsDoes)
         const char* expected;
     };
     const Case cases[] = {
-        {"Custom Colors", "Color_0", "255,0,0,0"},      // the first of two keys
-        {"CUSTOM COLORS", "COLOR_1", "0,255,0,0"},      // names in any case, values trimmed
+        {"Custom Colors", "Color_0", "255,0,0,0"},  // the first of two keys
+        {"CUSTOM COLORS", "COLOR_1", "0,255,0,0"},  // names in any case, values trimmed
         {"Custom Colors", " Color_1 ", "0,255,0,0"},
-        {"Custom Colors", "Color_2", "default"},        // empty
-        {"Custom Colors", "Color_3", "default"},        // blank
-        {"Custom Colors", "Color_4", "default"},        // a comment
-        {"Custom Colors", "Color_5", "  quoted  "},     // quotes taken away, the inside kept
+        {"Custom Colors", "Color_2", "default"},     // empty
+        {"Custom Colors", "Color_3", "default"},     // blank
+        {"Custom Colors", "Color_4", "default"},     // a comment
+        {"Custom Colors", "Color_5", "  quoted  "},  // quotes taken away, the inside kept
         {"Custom Colors", "Color_6", "x"},
         {"Custom Colors", "Color_7", "\""},
         {"Custom Colors", "Color_9", "default"},
@@ -89,7 +88,7 @@ TEST_F(IniFileTest, MissingFileGivesTheDefault)
 {
     EXPECT_EQ(ReadIni("Custom Colors", "Color_0", "255,255,255,0", 64, name()), "255,255,255,0");
     EXPECT_EQ(ReadIni("Custom Colors", "Color_0", "x", 64, (folder.path() / "none" / "a.dat").string()), "x");
-    EXPECT_EQ(ReadIni("Custom Colors", "Color_0", "x", 64, folder.path().string()), "x");   // a folder
+    EXPECT_EQ(ReadIni("Custom Colors", "Color_0", "x", 64, folder.path().string()), "x");  // a folder
 }
 
 TEST_F(IniFileTest, WriteCreatesFileSectionAndKey)
@@ -98,9 +97,8 @@ TEST_F(IniFileTest, WriteCreatesFileSectionAndKey)
     EXPECT_EQ(FileBytes(), "[Custom Colors]\r\nColor_0=1,2,3,0\r\n");
     ASSERT_TRUE(WriteIni("Custom Colors", "Color_1", "4,5,6,0", name()));
     ASSERT_TRUE(WriteIni("Settings", "splash", "Café €", name()));
-    EXPECT_EQ(FileBytes(),
-              "[Custom Colors]\r\nColor_0=1,2,3,0\r\nColor_1=4,5,6,0\r\n"
-              "[Settings]\r\nsplash=Caf\xE9 \x80\r\n");
+    EXPECT_EQ(FileBytes(), "[Custom Colors]\r\nColor_0=1,2,3,0\r\nColor_1=4,5,6,0\r\n"
+                           "[Settings]\r\nsplash=Caf\xE9 \x80\r\n");
     EXPECT_EQ(ReadIni("Settings", "splash", "", 128, name()), "Café €");
 }
 
@@ -123,7 +121,7 @@ TEST_F(IniFileTest, WriteAddsANewKeyAfterTheLastLineOfItsSection)
     WriteFile("[A]\r\nx=1\r\n\r\n[B]\ny=2");
     ASSERT_TRUE(WriteIni("a", "z", "3", name()));
     EXPECT_EQ(FileBytes(), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\ny=2");
-    ASSERT_TRUE(WriteIni("B", "w", "4", name()));   // the last line had no line break
+    ASSERT_TRUE(WriteIni("B", "w", "4", name()));  // the last line had no line break
     EXPECT_EQ(FileBytes(), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\ny=2\r\nw=4\r\n");
     ASSERT_TRUE(WriteIni("C", "v", "", name()));
     EXPECT_EQ(FileBytes(), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\ny=2\r\nw=4\r\n[C]\r\nv=\r\n");
@@ -166,7 +164,7 @@ TEST_F(IniFileTest, FailedWriteLeavesNothingBehind)
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path()))
         ++entries;
-    EXPECT_EQ(entries, 1u);   // no temporary file left over
+    EXPECT_EQ(entries, 1u);  // no temporary file left over
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(GetFileNameTest, TakesThePartAfterTheLastSeparator)
         {"images\\sub/pic.jpg", "pic.jpg"},
         {"/home/anna/sub\\pic.jpg", "pic.jpg"},
         {"C:pic.jpg", "pic.jpg"},
-        {"a:b\\c.jpg", "c.jpg"},     // a separator wins over ":"
+        {"a:b\\c.jpg", "c.jpg"},  // a separator wins over ":"
         {"pic.jpg", "pic.jpg"},
         {"/home/anna/", ""},
         {"", ""},
@@ -37,7 +37,7 @@ TEST(GetFolderNameTest, TakesThePartBeforeTheLastSeparator)
         {"  /home/anna/Roma.JPG  ", "/home/anna"},
         {"images\\sub/pic.jpg", "images\\sub"},
         {"/home/anna/", "/home/anna"},
-        {"/pic.jpg", "/"},            // the root, not an empty folder
+        {"/pic.jpg", "/"},  // the root, not an empty folder
         {"pic.jpg", "."},
         {"", ""},
         {"   ", ""},
@@ -49,7 +49,7 @@ TEST(GetFolderNameTest, TakesThePartBeforeTheLastSeparator)
 TEST(GetFileExtensionTest, FindsOneToFourCharactersAfterADot)
 {
     const PathCase cases[] = {
-        {"a.b", ""},                  // too short
+        {"a.b", ""},  // too short
         {"ab.c", "c"},
         {"photo.jpeg", "jpeg"},
         {"archive.tar.gz", "gz"},
@@ -58,7 +58,7 @@ TEST(GetFileExtensionTest, FindsOneToFourCharactersAfterADot)
         {"photo.toolong", ""},
         {"photo", ""},
         {".jpg", "jpg"},
-        {"foto.ÀÈ", "àè"},           // counted in characters, lowered
+        {"foto.ÀÈ", "àè"},  // counted in characters, lowered
         {"città.jpÈg", "jpèg"},
         {"", ""},
     };
@@ -74,8 +74,8 @@ TEST(CleanFileNameTest, MakesTheNameSafeForTheSite)
         {" £$%&()=^'ìéè+ç.png", "__________iee_c.png"},
         {"ò@°à#<>,;.§ù[]{}.png", "o__a_______u____.png"},
         {"my.holiday.photo.gif", "my_holiday_photo.gif"},
-        {"ÜBER.jpg", "über.jpg"},    // other letters are only lowered
-        {"/x/README", "readme"},      // no extension: no dot
+        {"ÜBER.jpg", "über.jpg"},  // other letters are only lowered
+        {"/x/README", "readme"},   // no extension: no dot
     };
     for (const auto& c : cases)
         EXPECT_EQ(CleanFileName(c.in), c.expected) << c.in;

@@ -18,12 +18,12 @@ TEST(ReplaceTextTest, ReplacesLeftToRightWithoutRescanning)
     };
     const Case cases[] = {
         {"a-b-c", "-", "+", "a+b+c"},
-        {"aaa", "a", "aa", "aaaaaa"},        // replaced text is not searched again
-        {"aaa", "aa", "b", "ba"},            // left to right, no overlap
+        {"aaa", "a", "aa", "aaaaaa"},  // replaced text is not searched again
+        {"aaa", "aa", "b", "ba"},      // left to right, no overlap
         {"abab", "ab", "", ""},
         {"Hello hello", "hello", "x", "Hello x"},  // case-sensitive
         {"", "a", "b", ""},
-        {"abc", "", "x", "abc"},             // an empty find changes nothing
+        {"abc", "", "x", "abc"},  // an empty find changes nothing
         {"città città", "à", "&agrave;", "citt&agrave; citt&agrave;"},
     };
     for (const auto& c : cases)
@@ -37,20 +37,13 @@ TEST(GetFieldTest, CountsFromOneAndAssumesAFinalSeparator)
         int n;
         const char* expected;
     };
-    const Case cases[] = {
-        {"a|b|c", 1, "a"},
-        {"a|b|c", 3, "c"},
-        {"a|b|c", 4, ""},
-        {"a|b|c|", 3, "c"},
-        {"a|b|c|", 4, ""},   // the final separator ends the last field
-        {"a||c", 2, ""},
-        {"a||c", 3, "c"},
-        {"|x", 1, ""},
-        {"|x", 2, "x"},
-        {"abc", 1, "abc"},
-        {"abc", 0, ""},
-        {"", 1, ""},
-    };
+    const Case cases[] =
+        {
+            {"a|b|c", 1, "a"}, {"a|b|c", 3, "c"}, {"a|b|c", 4, ""}, {"a|b|c|", 3, "c"},
+            {"a|b|c|", 4, ""},  // the final separator ends the last field
+            {"a||c", 2, ""},   {"a||c", 3, "c"},  {"|x", 1, ""},    {"|x", 2, "x"},
+            {"abc", 1, "abc"}, {"abc", 0, ""},    {"", 1, ""},
+        };
     for (const auto& c : cases)
         EXPECT_EQ(GetField(c.text, c.n, '|'), c.expected) << c.text << " #" << c.n;
 }
@@ -66,13 +59,13 @@ TEST(SplitTextTest, LeavesOutBlankPartsAsTheRulesSay)
     };
     const Case cases[] = {
         {"a\r\nb\r\nc", "\r\n", false, {"a", "b", "c"}},
-        {"a\r\nb\r\n", "\r\n", false, {"a", "b"}},           // blank last part always left out
+        {"a\r\nb\r\n", "\r\n", false, {"a", "b"}},  // blank last part always left out
         {"a\r\nb\r\n  ", "\r\n", false, {"a", "b"}},
         {"a\r\n\r\n  \r\nb", "\r\n", false, {"a", "", "  ", "b"}},
         {"a\r\n\r\n  \r\nb", "\r\n", true, {"a", "b"}},
-        {" a ;b", ";", true, {" a ", "b"}},                  // kept parts are not trimmed
+        {" a ;b", ";", true, {" a ", "b"}},  // kept parts are not trimmed
         {"abc", ";", false, {"abc"}},
-        {"   ", ";", true, {"   "}},                          // no separator: one part, even blank
+        {"   ", ";", true, {"   "}},  // no separator: one part, even blank
         {"", ";", false, {""}},
         {"abc", "", false, {""}},
         {";", ";", true, {}},
@@ -103,7 +96,7 @@ TEST(IsValidEmailTest, NeedsOneAtSignAndADotAfterIt)
         {"a.b@c.d", true},
         {"anna@@example.com", false},
         {"anna@ex@ample.com", false},
-        {"anna.smith@example", false},   // the dot is before the at-sign only
+        {"anna.smith@example", false},  // the dot is before the at-sign only
         {"anna@example.com.", false},
         {"annaexample.com", false},
         {"", false},
@@ -121,11 +114,8 @@ TEST(FilterKeyTest, RefusesOrAcceptsTheCharactersOfEachMode)
         const char* accepted;
     };
     const Case cases[] = {
-        {0, "<>\"\\/", "aZ9 ,;*?|.-'"},
-        {1, "<>\"\\/ ,;", "aZ9*?|.-@"},
-        {2, "<>*?\"|,;", "aZ9 \\/:.-"},
-        {3, "a.- +e\"/", "0123456789,\b"},
-        {7, "", "<>*?\"|,; a\\"},
+        {0, "<>\"\\/", "aZ9 ,;*?|.-'"},    {1, "<>\"\\/ ,;", "aZ9*?|.-@"}, {2, "<>*?\"|,;", "aZ9 \\/:.-"},
+        {3, "a.- +e\"/", "0123456789,\b"}, {7, "", "<>*?\"|,; a\\"},
     };
     for (const auto& c : cases) {
         for (const char* p = c.refused; *p; ++p)
@@ -160,16 +150,21 @@ TEST(LowerCaseTest, LowersTheWindows1252Letters)
 {
     EXPECT_EQ(LowerCase("ABC xyz 09_"), "abc xyz 09_");
     EXPECT_EQ(LowerCase("CITTÀ ÉÈÌÒÙÇ ÄÖÜ ÞÑ"), "città éèìòùç äöü þñ");
-    EXPECT_EQ(LowerCase("× ß ÿ"), "× ß ÿ");           // no upper or lower case of their own
+    EXPECT_EQ(LowerCase("× ß ÿ"), "× ß ÿ");  // no upper or lower case of their own
     EXPECT_EQ(LowerCase("ŠŒŽŸ"), "šœžÿ");
-    EXPECT_EQ(LowerCase("ΑБ€"), "ΑБ€");                 // outside the code page: unchanged
-    EXPECT_EQ(LowerCase("A\xC3" "B\xFF"), "a\xC3" "b\xFF");  // invalid bytes pass through
+    EXPECT_EQ(LowerCase("ΑБ€"), "ΑБ€");  // outside the code page: unchanged
+    EXPECT_EQ(LowerCase("A\xC3"
+                        "B\xFF"),
+              "a\xC3"
+              "b\xFF");  // invalid bytes pass through
 }
 
 TEST(Utf8CharactersTest, SplitsIntoSequences)
 {
     const std::vector<std::string_view> expected = {"a", "à", "€", "\xF0\x9F\x98\x80", "\xC3", "b"};
-    EXPECT_EQ(Utf8Characters("aà€\xF0\x9F\x98\x80\xC3" "b"), expected);
+    EXPECT_EQ(Utf8Characters("aà€\xF0\x9F\x98\x80\xC3"
+                             "b"),
+              expected);
 }
 
 }  // namespace
