@@ -67,12 +67,7 @@ void classPage::GetFromFile(RecordReader& f)
     f.Boolean(Hidden, "Hidden");
     f.Integer(Rows, "Rows");
     f.Integer(Cols, "Cols");
-    const std::size_t count = f.Count("object count", 4 + PageObject::MIN_PREFIX_BYTES);
-    for (std::size_t i = 0; i < count && f.ok(); ++i) {
-        std::int32_t kind = 0;
-        f.Long(kind, "object kind");
-        ReadObject(f, kind, false, false);
-    }
+    GetObjectList(f, false, false);
 }
 
 void classPage::GetFromFile_v2x(RecordReader& f, bool bPack)
@@ -111,13 +106,19 @@ void classPage::GetFromFile_v2x(RecordReader& f, bool bPack)
     } else if (mode == 11) {
         ReadObject(f, OBJ_SLIDESHOW, true, bPack);
     } else {
-        // The smallest older object: a kind code and a whole-page slide show of no pictures.
-        const std::size_t count = f.Count("object count", 4 + 20);
-        for (std::size_t i = 0; i < count && f.ok(); ++i) {
-            std::int32_t kind = 0;
-            f.Long(kind, "object kind");
-            ReadObject(f, kind, true, bPack);
-        }
+        GetObjectList(f, true, bPack);
+    }
+}
+
+void classPage::GetObjectList(RecordReader& f, bool older, bool bPack)
+{
+    // The smallest object: a kind code and the prefix, or in the older formats a kind code
+    // and a whole-page slide show of no pictures.
+    const std::size_t count = f.Count("object count", 4 + (older ? 20 : PageObject::MIN_PREFIX_BYTES));
+    for (std::size_t i = 0; i < count && f.ok(); ++i) {
+        std::int32_t kind = 0;
+        f.Long(kind, "object kind");
+        ReadObject(f, kind, older, bPack);
     }
 }
 

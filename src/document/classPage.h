@@ -56,6 +56,8 @@ public:
     void GetFromFile_v2x(RecordReader& f, bool bPack);
 
 private:
+    // The object count and the objects, each after its kind code.
+    void GetObjectList(RecordReader& f, bool older, bool bPack);
     // Reads one object of the kind just read and adds it under its key; an unknown kind
     // or a key already on the page fails the read.
     void ReadObject(RecordReader& f, std::int32_t kind, bool older, bool bPack);

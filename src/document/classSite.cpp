@@ -90,28 +90,29 @@ void classSite::GetFromFile(RecordReader& f)
 {
     GetSiteFields(f, false, true);
     HomePage.GetFromFile(f);
-    const std::size_t count = f.Count("page count", classPage::MIN_RECORD_BYTES);
-    Pages.Reserve(count);
-    for (std::size_t i = 0; i < count && f.ok(); ++i) {
-        auto page = std::make_unique<classPage>();
-        page->GetFromFile(f);
-        if (!f.ok())
-            break;
-        const std::string key = page->Key;
-        if (!Pages.Add(key, std::move(page)))
-            f.Fail(ERR_DUPLICATE_KEY, "A second page with the key '" + key + "'");
-    }
+    GetPages(f, false, false);
 }
 
 void classSite::GetFromFile_v2x(RecordReader& f, bool bPack)
 {
     GetSiteFields(f, true, bPack);
     HomePage.GetFromFile_v2x(f, bPack);
-    const std::size_t count = f.Count("page count", classPage::MIN_OLDER_RECORD_BYTES);
+    GetPages(f, true, bPack);
+}
+
+// The page count and the page records; a second page with a key already in Pages fails
+// the read.
+void classSite::GetPages(RecordReader& f, bool older, bool bPack)
+{
+    const std::size_t count =
+        f.Count("page count", older ? classPage::MIN_OLDER_RECORD_BYTES : classPage::MIN_RECORD_BYTES);
     Pages.Reserve(count);
     for (std::size_t i = 0; i < count && f.ok(); ++i) {
         auto page = std::make_unique<classPage>();
-        page->GetFromFile_v2x(f, bPack);
+        if (older)
+            page->GetFromFile_v2x(f, bPack);
+        else
+            page->GetFromFile(f);
         if (!f.ok())
             break;
         const std::string key = page->Key;

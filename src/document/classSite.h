@@ -96,6 +96,7 @@ public:
 
 private:
     void GetSiteFields(RecordReader& f, bool older, bool withCustom);
+    void GetPages(RecordReader& f, bool older, bool bPack);
 
     // Where a document came from is not part of its content: two documents that hold the
     // same project compare equal whatever file format they were read from.
