@@ -43,7 +43,10 @@ mode_t ModeForNewFile(const std::filesystem::path& path)
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, ErrorInfo& error)
 {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = path.filename().string();
+    name.insert(0, 1, '.');
+    name += ".XXXXXX";
+    std::string temp = (folder / name).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = SystemError("Cannot create a temporary file in", folder);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace pagestead {
@@ -41,21 +43,25 @@ TEST(Save, AFailedSaveLeavesTheOldFileAsItWas)
     const auto folder = program.path() / "projects";
     std::filesystem::create_directories(folder);
     const auto path = folder / "site.vgx";
-    const std::string before = test::MakeSampleSite().ToBytes();
+    const std::string before = classSite().ToBytes();
     std::ofstream(path, std::ios::binary) << before;
 
-    // A folder the program may not write into: the temporary file cannot be made.
-    ::chmod(folder.c_str(), 0555);
-    const bool writable = ::access(folder.c_str(), W_OK) == 0;  // root writes anyway
-    const bool saved = classSite().Save(path.string());
-    ::chmod(folder.c_str(), 0755);
-    if (writable)
-        GTEST_SKIP() << "running as a user who may write into read-only folders";
+    // The disk "fills up" after a few hundred bytes: the write of the temporary file fails
+    // half-way, as it would on a full disk (the limit binds root too).
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 300;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = test::MakeSampleSite().Save(path.string());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ScopedProgramFolder::ReadAll(path), before);
-    EXPECT_EQ(EntriesIn(folder), 1u);
-    EXPECT_EQ(program.Log().rfind("Site.Save: 70 (Cannot create a temporary file in", 0), 0u) << program.Log();
+    EXPECT_EQ(EntriesIn(folder), 1u) << "the temporary file is removed";
+    EXPECT_EQ(program.Log().rfind("Site.Save: 75 (Cannot write", 0), 0u) << program.Log();
 }
 
 TEST(Save, SavingOverAFolderFailsAndRemovesTheTemporaryFile)

@@ -1,5 +1,5 @@
-#include "util/ProgramFolder.h"
 #include "util/Texts.h"
+#include "util/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
