@@ -8,6 +8,9 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     nlohmann-json3-dev
     clang libclang-rt-14-dev
+    qt6-base-dev
+    fonts-liberation2 fonts-dejavu-core fonts-wine
+    chromium
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pagestead and runs it on the shipped demo project.
+# Installs what is missing, builds Pagestead and generates the site of the shipped demo project.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,5 +8,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAGESTEAD_BUILD
 cmake --build build -j"$(nproc)"
 
 demo=build/Pagestead/Examples/demo.vgx
-echo "The demo project $demo:"
-build/Pagestead/pagestead-cli info "$demo"
+site=$PWD/build/demo-site
+build/Pagestead/pagestead-cli build "$demo" --out "$site"
+echo "The demo site is generated: open $site/index.html in a browser."

@@ -2,11 +2,16 @@
 
 #include "cli/JsonProject.h"
 #include "document/classSite.h"
+#include "objects/frmClass.h"
 #include "util/AtomicSave.h"
 #include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
+#include "util/TextHelpers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 
 namespace pagestead::cli {
@@ -90,6 +95,62 @@ int Export(const std::string& projectFile, const std::string& jsonFile, std::ost
     ErrorInfo error;
     if (!SaveFileAtomically(NativePath(jsonFile), SiteToJsonText(site), error))
         return Fail(err, "write", jsonFile, error.description);
+    return EXIT_DONE;
+}
+
+namespace {
+
+// Messages of a build go to the error stream as lines of their own, after the bar.
+class BuildMessages final : public MessageService {
+public:
+    BuildMessages(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
+    Answer Show(const std::string& text, Icon, Buttons buttons) override
+    {
+        std::string line = ReplaceText(ReplaceText(text, "\r\r", ": "), "\r\n", " ");
+        m_err << (m_terminal ? "\r\x1b[K" : "") << "pagestead-cli: " << line << '\n';
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_terminal;
+};
+
+void ShowProgress(std::ostream& err, bool terminal, const std::string& message, int percent)
+{
+    if (!terminal) {
+        if (!message.empty())
+            err << percent << '\t' << message << '\n';
+        return;
+    }
+    if (message.empty()) {
+        err << "\r\x1b[K";
+        return;
+    }
+    constexpr int WIDTH = 30;
+    const int filled = WIDTH * std::clamp(percent, 0, 100) / 100;
+    err << "\r\x1b[K[" << std::string(static_cast<std::size_t>(filled), '#')
+        << std::string(static_cast<std::size_t>(WIDTH - filled), ' ') << "] " << percent << "% " << message
+        << std::flush;
+}
+
+}  // namespace
+
+int Build(const std::string& projectFile, const std::string& outFolder, const std::string& pageKey,
+          TextMeasurer& measurer, PictureConverter& converter, std::ostream& err, bool terminal)
+{
+    classSite site;
+    if (!LoadProject(projectFile, site, err))
+        return EXIT_FAILED;
+    if (!outFolder.empty())
+        site.SetExportFolder(std::filesystem::absolute(NativePath(outFolder)).lexically_normal().string());
+    if (!pageKey.empty() && pageKey != site.HomePage.Key && !site.PageExist(pageKey))
+        return Fail(err, "build", projectFile, "it has no page with the key '" + pageKey + "'");
+    BuildMessages messages(err, terminal);
+    site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
+    site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
+    if (!site.Build_All(pageKey))
+        return Fail(err, "build", projectFile, "the site could not be generated into " + site.ExportFolder());
     return EXIT_DONE;
 }
 

@@ -3,6 +3,11 @@
 #include <iosfwd>
 #include <string>
 
+namespace pagestead {
+class PictureConverter;
+class TextMeasurer;
+}  // namespace pagestead
+
 namespace pagestead::cli {
 
 // Exit codes of pagestead-cli.
@@ -26,5 +31,11 @@ int Import(const std::string& jsonFile, const std::string& projectFile, std::ost
 
 // Writes the project's JSON form, as Info prints it, to a file.
 int Export(const std::string& projectFile, const std::string& jsonFile, std::ostream& err);
+
+// Generates the site of the project into outFolder (the stored export folder when empty),
+// only the page pageKey when it is not empty. Progress goes to err: a bar when err is a
+// terminal, otherwise one line per step, the percentage, a tab and the message.
+int Build(const std::string& projectFile, const std::string& outFolder, const std::string& pageKey,
+          TextMeasurer& measurer, PictureConverter& converter, std::ostream& err, bool terminal);
 
 }  // namespace pagestead::cli

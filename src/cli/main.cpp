@@ -1,4 +1,11 @@
 #include "cli/Commands.h"
+#include "platform/QtPictureConverter.h"
+#include "platform/QtTextMeasurer.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <unistd.h>
 
 #include <exception>
 #include <iostream>
@@ -15,12 +22,42 @@ constexpr std::string_view USAGE =
     "  info FILE.vgx             print the project as JSON, whatever its format\n"
     "  convert IN.vgx OUT.vgx    read a project of any format, save it in the current format\n"
     "  import IN.json OUT.vgx    make a project file from its JSON form\n"
-    "  export IN.vgx OUT.json    write the JSON form of a project to a file\n";
+    "  export IN.vgx OUT.json    write the JSON form of a project to a file\n"
+    "  build FILE.vgx [--out DIR] [--page KEY]\n"
+    "                            generate the site into DIR (default: the project's export folder),\n"
+    "                            only the page KEY when given\n";
 
 int BadArguments(const std::string& problem)
 {
     std::cerr << "pagestead-cli: " << problem << "\n\n" << USAGE;
     return pagestead::cli::EXIT_BAD_ARGUMENTS;
+}
+
+// build FILE.vgx [--out DIR] [--page KEY]. Text is measured and pictures are converted
+// with Qt, which needs no display: the offscreen platform serves unless one is chosen.
+int RunBuild(const std::vector<std::string>& args, int argc, char** argv)
+{
+    std::string project;
+    std::string out;
+    std::string page;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == "--page" && i + 1 < args.size())
+            page = args[++i];
+        else if (args[i].rfind("--", 0) == 0 || !project.empty())
+            return BadArguments("unexpected argument '" + args[i] + "' for 'build'");
+        else
+            project = args[i];
+    }
+    if (project.empty())
+        return BadArguments("'build' needs a project file");
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    pagestead::QtTextMeasurer measurer;
+    pagestead::QtPictureConverter converter;
+    return pagestead::cli::Build(project, out, page, measurer, converter, std::cerr, isatty(STDERR_FILENO) != 0);
 }
 
 }  // namespace
@@ -36,6 +73,9 @@ int main(int argc, char** argv)
         std::cout << USAGE;
         return cli::EXIT_DONE;
     }
+
+    if (command == "build")
+        return RunBuild(args, argc, argv);
 
     struct Command {
         std::string_view name;

@@ -44,6 +44,14 @@ public:
     // with halves to even, minus its frame.
     int GetObjectWidth(const classSite& oSite, const PageObject& oObj) const;
 
+    // The page's grid as HTML: every filled object in an absolutely placed box of a
+    // relatively placed page box; "" when no object is filled. In a preview build only the
+    // objects marked ReBuild (or all, when the page width changed) generate again.
+    // Defined by the generator.
+    std::string BuildHTML(const classSite& oSite);
+    // The texts BuildHTML is going to measure, added to jobs.
+    void AddMeasureJobs(const classSite& oSite, std::vector<TextMeasurer::Job>& jobs) const;
+
     // The first filled object, in list order, whose top-left cell is n; nothing if none.
     PageObject* ObjectAtCell(int n) const;
 

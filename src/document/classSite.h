@@ -6,7 +6,11 @@
 #include "document/classPage.h"
 #include "util/ErrorLog.h"
 
+#include "document/Transient.h"
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +20,7 @@ namespace pagestead {
 
 class RecordReader;
 class RecordWriter;
+class frmClass;
 
 // The project format a file was read from.
 enum class ProjectFormat { Current, Packed, Oldest };  // "3", "2P", "2"
@@ -87,6 +92,20 @@ public:
     // (Windows-1252), as "page 'news' / object '0_00' / Text"; empty when none.
     std::vector<std::string> LossyFields() const;
 
+    // The objects' toolbox for builds (measuring, pictures, messages), attached by the
+    // front end that made the document.
+    void SetHelper(std::shared_ptr<frmClass> helper) { m_helper.value = std::move(helper); }
+    frmClass* Helper() const { return m_helper.value.get(); }
+
+    // Progress of a build: a text and a percentage 0 to 100; the empty text ends it.
+    using BuildStatusHandler = std::function<void(const std::string& sMessage, int iPercent)>;
+    void OnBuildStatus(BuildStatusHandler handler) { m_buildStatus.value = std::move(handler); }
+
+    // Generates the site into ExportFolder(): every page, or only the page with the key
+    // sPageKeyToBuild (the shared files are written all the same). Needs a helper.
+    // Defined by the generator.
+    bool Build_All(const std::string& sPageKeyToBuild);
+
     // The format of the file last loaded into this document.
     ProjectFormat LoadedFormat() const { return m_format.value; }
 
@@ -97,16 +116,19 @@ public:
 private:
     void GetSiteFields(RecordReader& f, bool older, bool withCustom);
     void GetPages(RecordReader& f, bool older, bool bPack);
+    // Hands the measurer every text the pages about to be built will measure.
+    void MeasureAhead(bool withHomePage, const std::function<bool(const classPage&)>& builds);
 
-    // Where a document came from is not part of its content: two documents that hold the
-    // same project compare equal whatever file format they were read from.
-    struct Origin {
-        ProjectFormat value = ProjectFormat::Current;
-        bool operator==(const Origin&) const { return true; }
-    };
+    void RaiseBuildStatus(const std::string& sMessage, int iPercent) const
+    {
+        if (m_buildStatus.value)
+            m_buildStatus.value(sMessage, iPercent);
+    }
 
     std::string m_ExportFolder;
-    Origin m_format;
+    Transient<ProjectFormat> m_format;
+    Transient<std::shared_ptr<frmClass>> m_helper;
+    Transient<BuildStatusHandler> m_buildStatus;
 };
 
 }  // namespace pagestead

@@ -55,6 +55,11 @@ void PageObject::GetFromFile_v2x(RecordReader& f, bool /*bPack*/)
     GetOlderFields(f);
 }
 
+bool PageObject::BuildHTML(const classSite& /*oSite*/, const classPage& /*oPage*/)
+{
+    return false;
+}
+
 void PageObject::MakeWholePageObject()
 {
     Filled = true;

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "document/classAspect.h"
+#include "objects/BuildServices.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace pagestead {
 
 class RecordReader;
 class RecordWriter;
+class classPage;
+class classSite;
 
 // Object kind codes: stored before each object record and answered by ObjType().
 enum ObjKind : std::int32_t {
@@ -47,6 +51,18 @@ public:
     std::int16_t Height_Content = 0;  // pixels
     std::string HTMLCode;
     bool ReBuild = true;
+
+    // Produces HTMLCode and Height_Content for this site and page and writes or copies
+    // every file the HTML refers to; true when the object was built without an error.
+    // A kind whose generation is not there yet builds nothing and answers false.
+    virtual bool BuildHTML(const classSite& oSite, const classPage& oPage);
+
+    // The texts BuildHTML will measure, for the measurer to lay out ahead.
+    virtual void AddMeasureJobs(const classSite& oSite, const classPage& oPage,
+                                std::vector<TextMeasurer::Job>& jobs) const
+    {
+        (void)oSite, (void)oPage, (void)jobs;
+    }
 
     // The record: the prefix, then the kind's own fields.
     void PutInFile(RecordWriter& f) const;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "objects/Dialogs.h"
+
 #include <cstdint>
 #include <string>
 
 namespace pagestead {
 
+class LinkEditor;
+class PageObject;
 class RecordReader;
 class RecordWriter;
+class classPage;
+class classSite;
 
 // What happens when a visitor clicks a text, an image or a table cell. Data holds the
 // action's fields separated by "|".
@@ -27,6 +33,18 @@ struct classLink {
     bool operator==(const classLink&) const = default;
 
     void CopyProperties(const classLink& source) { *this = source; }
+
+    // The caption of the action, the text 3200 + Action.
+    std::string GetDescription() const;
+
+    // The opening anchor, from "<A" to ">"; the caller writes the linked content and
+    // "</A>". A local file (action 3) is copied into the export folder, and a picture
+    // opened in a pop-up window gets a page of its own there, named after the page, the
+    // owner object oObj and the link's Id.
+    std::string BuildHTML(const classSite& oSite, const classPage& oPage, const PageObject& oObj) const;
+
+    // Edits the link in the link dialog; true (and the link changed) when confirmed.
+    bool ShowDialog(LinkEditor& oOwnerForm, bool bEnableTip) { return oOwnerForm.EditLink(*this, bEnableTip); }
     void PutInFile(RecordWriter& f) const;
     void GetFromFile(RecordReader& f);
 };

@@ -2,6 +2,16 @@
 
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
+#include "document/classPage.h"
+#include "document/classSite.h"
+#include "objects/frmClass.h"
+#include "objects/richtext/RichTextPicture.h"
+#include "objects/richtext/RichTextReader.h"
+#include "objects/richtext/RichTextToHtml.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace pagestead {
 
@@ -34,6 +44,73 @@ void classObjText::GetTextAndLinks(RecordReader& f)
     Links.reserve(Links.size() + count);
     for (std::size_t i = 0; i < count && f.ok(); ++i)
         Links.emplace_back().GetFromFile(f);
+}
+
+bool classObjText::BuildHTML(const classSite& oSite, const classPage& oPage)
+{
+    frmClass& helper = *oSite.Helper();
+    if (HTMLCode.empty() || !oSite.BuildTest) {
+        const auto anchorOf = [&](const classLink& link) { return link.BuildHTML(oSite, oPage, *this); };
+        const auto savePicture = [&](std::string_view group, int counter) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%02d", counter);
+            const std::string name = oPage.Key + "_" + std::to_string(Index) + "_" + number + ".jpg";
+            return SaveRichTextPicture(group, name, oSite.ExportFolder(), helper.Converter());
+        };
+        std::string html = RichTextToHtml(Text, HTMLEnabled, Links, anchorOf, savePicture);
+        HTMLCode = RollOver.Enabled ? RollOver.BuildHTML(html) : std::move(html);
+    }
+    if (RollOver.Enabled) {
+        Height_Content = RollOver.Height;
+    } else {
+        const int twips = helper.Measurer().RichTextHeightTwips(ReadRichText(Text), MeasureWidthTwips(oSite, oPage));
+        Height_Content = static_cast<std::int16_t>(std::nearbyint(twips / 15.0));
+    }
+    return true;
+}
+
+int classObjText::MeasureWidthTwips(const classSite& oSite, const classPage& oPage) const
+{
+    // Laid out 60 twips wider than the object, wrapping 60 twips further still.
+    return oPage.GetObjectWidth(oSite, *this) * 15 + 60 + 60;
+}
+
+void classObjText::AddMeasureJobs(const classSite& oSite, const classPage& oPage,
+                                  std::vector<TextMeasurer::Job>& jobs) const
+{
+    if (!RollOver.Enabled)
+        jobs.push_back({ReadRichText(Text), MeasureWidthTwips(oSite, oPage)});
+}
+
+std::int16_t classObjText::AddLink(LinkEditor& oForm, std::int16_t iLinkID)
+{
+    auto existing = iLinkID > 0 ? std::find_if(Links.begin(), Links.end(),
+                                               [&](const classLink& link) { return link.Id == iLinkID; })
+                                : Links.end();
+    classLink edited = existing != Links.end() ? *existing : classLink();
+    if (!edited.ShowDialog(oForm, true))
+        return edited.Id;
+    if (existing != Links.end())
+        *existing = edited;
+    if (edited.Action == 1)
+        return 0;
+    if (existing == Links.end()) {
+        std::int16_t id = 1;
+        while (std::any_of(Links.begin(), Links.end(), [&](const classLink& link) { return link.Id == id; }))
+            ++id;
+        edited.Id = id;
+        Links.push_back(edited);
+    }
+    return edited.Id;
+}
+
+std::string classObjText::InsertCounter(CounterDialog& oForm, const classPage& oPage)
+{
+    CounterChoice choice;
+    if (!oForm.AskCounter(choice))
+        return {};
+    return "<img alt=\"Counter\" src=\"" + choice.Folder + "/fpcount.exe/?Page=" + oPage.Key +
+           ".html|Image=" + std::to_string(choice.Style) + "|Digits=" + std::to_string(choice.Digits) + "\">";
 }
 
 }  // namespace pagestead

@@ -25,4 +25,21 @@ void classRollOver::GetFromFile(RecordReader& f)
     f.Integer(Speed, "RollOver.Speed");
 }
 
+std::string classRollOver::BuildHTML(const std::string& sCode) const
+{
+    static constexpr const char* BEHAVIOURS[] = {"scroll", "slide", "alternate"};
+    static constexpr const char* DIRECTIONS[] = {"up", "down"};
+    std::string html = "<MARQUEE behavior=";
+    if (Mode >= 0 && Mode <= 2)
+        html += BEHAVIOURS[Mode];
+    html += " direction=";
+    if (Direction >= 0 && Direction <= 1)
+        html += DIRECTIONS[Direction];
+    html += " height=" + std::to_string(Height);
+    html += " scrolldelay=1 scrollamount=" + std::to_string(Speed);
+    if (MouseStop)
+        html += " onmouseover='this.stop()' onmouseout='this.start()'";
+    return html + ">" + sCode + "</MARQUEE>";
+}
+
 }  // namespace pagestead

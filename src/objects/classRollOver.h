@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace pagestead {
 
@@ -19,6 +20,9 @@ struct classRollOver {
     bool operator==(const classRollOver&) const = default;
 
     void CopyProperties(const classRollOver& source) { *this = source; }
+
+    // sCode in a MARQUEE element of the settings; it has no width and takes the cell's.
+    std::string BuildHTML(const std::string& sCode) const;
     void PutInFile(RecordWriter& f) const;
     void GetFromFile(RecordReader& f);
 };

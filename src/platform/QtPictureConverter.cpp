@@ -1,0 +1,181 @@
+#include "platform/QtPictureConverter.h"
+
+#include "platform/PictureData.h"
+#include "util/PathHelpers.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace pagestead {
+
+namespace {
+
+QString QtPath(const std::string& path)
+{
+    return QString::fromStdString(NativePath(path).string());
+}
+
+QImage Opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    return opaque;
+}
+
+// The size to decode a picture of the given size at so that it is still at least twice
+// the needed size; the picture's own size when that is not smaller.
+QSize ReducedSize(QSize size, int neededWidth, int neededHeight)
+{
+    if ((neededWidth <= 0 && neededHeight <= 0) || size.isEmpty())
+        return size;
+    double factor = 0;
+    if (neededWidth > 0)
+        factor = std::max(factor, 2.0 * neededWidth / size.width());
+    if (neededHeight > 0)
+        factor = std::max(factor, 2.0 * neededHeight / size.height());
+    if (factor >= 1)
+        return size;
+    return {std::max(1, static_cast<int>(std::ceil(size.width() * factor))),
+            std::max(1, static_cast<int>(std::ceil(size.height() * factor)))};
+}
+
+}  // namespace
+
+bool QtPictureConverter::LoadFile(const std::string& path, int neededWidth, int neededHeight)
+{
+    Release();
+    QFile file(QtPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(ERROR_CANNOT_READ);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail(ERROR_CANNOT_READ);
+    return Decode(bytes, neededWidth, neededHeight);
+}
+
+bool QtPictureConverter::LoadData(std::span<const std::uint8_t> data, const std::string& format)
+{
+    Release();
+    std::string name = format;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const QByteArrayView view(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    if (name == "dib")
+        return Decode(DibToBmp(view), 0, 0);
+    if (name == "png" || name == "jpeg" || name == "jpg" || name == "gif" || name == "bmp")
+        return Decode(view.toByteArray(), 0, 0);
+    return Fail(ERROR_UNSUPPORTED);
+}
+
+bool QtPictureConverter::Decode(const QByteArray& encoded, int neededWidth, int neededHeight)
+{
+    if (encoded.isEmpty())
+        return Fail(ERROR_CANNOT_READ);
+    QByteArray bytes = IsHeaderlessDib(encoded) ? DibToBmp(encoded) : encoded;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QByteArray format = reader.format();
+    if (format != "bmp" && format != "jpeg" && format != "gif" && format != "png")
+        return Fail(ERROR_UNSUPPORTED);
+    const QSize size = reader.size();
+    const QSize decodeSize = format == "jpeg" ? ReducedSize(size, neededWidth, neededHeight) : size;
+    const bool reduced = decodeSize != size;
+    if (reduced)
+        reader.setScaledSize(decodeSize);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return Fail(ERROR_CANNOT_READ);
+    m_image = Opaque(image);
+    m_width = reduced ? size.width() : m_image.width();
+    m_height = reduced ? size.height() : m_image.height();
+    m_encoded = reduced ? bytes : QByteArray();
+    return Succeed();
+}
+
+bool QtPictureConverter::DecodeInFull()
+{
+    const QByteArray encoded = m_encoded;
+    return Decode(encoded, 0, 0);
+}
+
+bool QtPictureConverter::Resize(int width, int height)
+{
+    if (m_image.isNull())
+        return Fail(ERROR_NO_PICTURE);
+    if (width < 1 || height < 1)
+        return Fail(ERROR_BAD_SIZE);
+    if (!m_encoded.isEmpty() && (width > m_image.width() || height > m_image.height()) && !DecodeInFull())
+        return false;
+    QImage image = m_image;
+    while (image.width() > 2 * width || image.height() > 2 * height) {
+        const int stepWidth = image.width() > 2 * width ? (image.width() + 1) / 2 : image.width();
+        const int stepHeight = image.height() > 2 * height ? (image.height() + 1) / 2 : image.height();
+        image = image.scaled(stepWidth, stepHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return Fail(ERROR_BAD_SIZE);
+    m_image = image;
+    m_encoded.clear();
+    m_width = width;
+    m_height = height;
+    return Succeed();
+}
+
+bool QtPictureConverter::SaveJPEG(const std::string& path)
+{
+    if (m_image.isNull())
+        return Fail(ERROR_NO_PICTURE);
+    if (!m_encoded.isEmpty() && !DecodeInFull())
+        return false;
+    const QString fileName = QtPath(path);
+    const bool existed = QFile::exists(fileName);
+    QImageWriter writer(fileName, "jpeg");
+    writer.setQuality(m_quality);
+    if (!writer.write(m_image)) {
+        if (!existed)
+            QFile::remove(fileName);
+        return Fail(ERROR_CANNOT_WRITE);
+    }
+    return Succeed();
+}
+
+void QtPictureConverter::Release()
+{
+    m_image = QImage();
+    m_encoded.clear();
+    m_width = 0;
+    m_height = 0;
+    m_error = 0;
+}
+
+void QtPictureConverter::SetQuality(int quality)
+{
+    m_quality = std::clamp(quality, 0, 100);
+}
+
+bool QtPictureConverter::Fail(int error)
+{
+    m_error = error;
+    return false;
+}
+
+bool QtPictureConverter::Succeed()
+{
+    m_error = 0;
+    return true;
+}
+
+}  // namespace pagestead

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "objects/BuildServices.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace pagestead {
+
+// The picture converter made with QImage. Transparent parts of a picture become white,
+// as a JPEG file cannot keep them; the orientation stored in a JPEG file is ignored.
+class QtPictureConverter final : public PictureConverter {
+public:
+    // FXError codes.
+    static constexpr int ERROR_CANNOT_READ = 1;   // missing or unreadable file, damaged data
+    static constexpr int ERROR_UNSUPPORTED = 2;   // not BMP, DIB, JPEG, GIF or PNG
+    static constexpr int ERROR_CANNOT_WRITE = 3;  // the JPEG file could not be written
+    static constexpr int ERROR_NO_PICTURE = 4;    // Resize or SaveJPEG with nothing loaded
+    static constexpr int ERROR_BAD_SIZE = 5;      // Resize to a width or height below 1
+
+    static constexpr int DEFAULT_QUALITY = 70;
+
+    // A JPEG file is decoded at a reduced scale, still at least twice the needed size,
+    // when that is smaller than the picture; SaveJPEG without a Resize decodes it again
+    // in full. A needed width or height of 0 sets no limit in that direction.
+    bool LoadFile(const std::string& path, int neededWidth = 0, int neededHeight = 0) override;
+    // "bmp" and "dib" data may come with or without the BMP file header.
+    bool LoadData(std::span<const std::uint8_t> data, const std::string& format) override;
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    // Large reductions go through steps of halving before the last smooth step.
+    bool Resize(int width, int height) override;
+    bool SaveJPEG(const std::string& path) override;
+    void Release() override;
+
+    int Quality() const override { return m_quality; }
+    void SetQuality(int quality) override;  // clamped to 0 to 100
+    int FXError() const override { return m_error; }
+
+private:
+    bool Decode(const QByteArray& encoded, int neededWidth, int neededHeight);
+    bool DecodeInFull();
+    bool Fail(int error);
+    bool Succeed();
+
+    QImage m_image;
+    // The encoded picture while m_image is a reduced decoding of it.
+    QByteArray m_encoded;
+    int m_width = 0;
+    int m_height = 0;
+    int m_quality = DEFAULT_QUALITY;
+    int m_error = 0;
+};
+
+}  // namespace pagestead
