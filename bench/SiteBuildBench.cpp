@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.SetExportFolder(out);
 
-    Print("full", Time(runs, [] {}, [&] { return site.Build_All(""); }));
+    Print("full", Time(
+                      runs, [] {}, [&] { return site.Build_All(""); }));
 
     auto [page, text] = FirstText(site);
     if (!text) {

@@ -69,8 +69,7 @@ std::string classAspect::BuildHTML(const PageObject& oObj) const
             caption += "font-style:italic; ";
         caption += "\">" + text + "</SPAN></TD></TR>\r\n";
     }
-    std::string html = "<TABLE BORDER=\"0\" CELLPADDING=\"" +
-                       std::to_string(BackColorEnabled ? 7 - BorderWidth : 0) +
+    std::string html = "<TABLE BORDER=\"0\" CELLPADDING=\"" + std::to_string(BackColorEnabled ? 7 - BorderWidth : 0) +
                        "\" CELLSPACING=\"0\" WIDTH=\"100%\" HEIGHT=\"100%\"";
     if (BorderWidth > 0)
         html += " style=\"border: " + std::to_string(BorderWidth) + "px solid " + ColorToHTML(BorderColor) + ";\"";

@@ -60,8 +60,8 @@ std::string ArrayName(const std::vector<const classPage*>& list, std::size_t i)
     // Up the parents found in the list; a damaged site map cannot make this endless.
     std::size_t at = i;
     for (std::size_t depth = 0; depth < list.size(); ++depth) {
-        const auto parent = std::find_if(list.begin(), list.end(),
-                                         [&](const classPage* p) { return p->Key == list[at]->Parent; });
+        const auto parent =
+            std::find_if(list.begin(), list.end(), [&](const classPage* p) { return p->Key == list[at]->Parent; });
         if (parent == list.end())
             break;
         at = static_cast<std::size_t>(parent - list.begin());
@@ -89,8 +89,8 @@ std::string FirstLevelMenu(const classSite& site)
     const std::vector<const classPage*> entries = FirstLevelList(site);
     const std::size_t n = entries.size();
     const bool fits = static_cast<double>(site.GetPageWidth()) / static_cast<double>(n) >= menu.Width;
-    const std::string tableWidth = vertical || fits ? Number(vertical ? menu.Width : menu.Width * static_cast<double>(n))
-                                                    : std::string("100%");
+    const std::string tableWidth =
+        vertical || fits ? Number(vertical ? menu.Width : menu.Width * static_cast<double>(n)) : std::string("100%");
     const std::string cellWidth =
         vertical || fits ? std::to_string(menu.Width) : Number(100.0 / static_cast<double>(n)) + "%";
 
@@ -111,9 +111,10 @@ std::string FirstLevelMenu(const classSite& site)
         if (menu.BorderWidth > 0) {
             const std::string w = std::to_string(menu.BorderWidth);
             const std::string shared = last ? w : "0";
-            border = " style=\"border-width: " + (vertical ? w + "px " + w + "px " + shared + "px " + w
-                                                           : w + "px " + shared + "px " + w + "px " + w) +
-                     "px; border-style: solid; border-color: " + ColorToHTML(menu.BorderColor) + ";\"";
+            border =
+                " style=\"border-width: " +
+                (vertical ? w + "px " + w + "px " + shared + "px " + w : w + "px " + shared + "px " + w + "px " + w) +
+                "px; border-style: solid; border-color: " + ColorToHTML(menu.BorderColor) + ";\"";
         }
         html += "\t\t<TD WIDTH=\"" + cellWidth + "\"" + border + ">\r\n";
         if (entry.Child) {

@@ -44,8 +44,8 @@ int RecordKind(std::string_view text)
 // What comes from the failure of a record: ERR_INVALID_FORMAT, the line and the reason.
 ErrorInfo FormatError(std::size_t line, std::string_view record, std::string_view reason)
 {
-    return {ERR_INVALID_FORMAT,
-            "Models catalogue, line " + std::to_string(line) + " \"" + std::string(record) + "\": " + std::string(reason)};
+    return {ERR_INVALID_FORMAT, "Models catalogue, line " + std::to_string(line) + " \"" + std::string(record) +
+                                    "\": " + std::string(reason)};
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ std::string classPage::BuildHTML(const classSite& oSite)
                 object.ReBuild = false;
         }
         const int width = GetObjectWidth(oSite, object);
-        placements.push_back({object.Index, object.Ver, object.Aspect.GetHeight(width, helper) + object.Height_Content});
+        placements.push_back(
+            {object.Index, object.Ver, object.Aspect.GetHeight(width, helper) + object.Height_Content});
     }
     if (placements.empty())
         return {};
@@ -111,10 +112,11 @@ std::string classPage::BuildHTML(const classSite& oSite)
                 height += rowHeight(k);
             const int width = object->Hor * cellWidth + 10 * (object->Hor - 1);
             const int left = c * (cellWidth + 10) + 10;
-            boxes += "<DIV ID=\"" + object->Key + "\" style=\"position: absolute; overflow: hidden; height:" +
-                     std::to_string(height) + "px; width:" + std::to_string(width) +
-                     "px; top: " + std::to_string(top) + "px; left: " + std::to_string(left) + "px;\">\r\n" +
-                     object->Aspect.BuildHTML(*object) + "</DIV>\r\n\r\n";
+            boxes += "<DIV ID=\"" + object->Key +
+                     "\" style=\"position: absolute; overflow: hidden; height:" + std::to_string(height) +
+                     "px; width:" + std::to_string(width) + "px; top: " + std::to_string(top) +
+                     "px; left: " + std::to_string(left) + "px;\">\r\n" + object->Aspect.BuildHTML(*object) +
+                     "</DIV>\r\n\r\n";
         }
         top += rowHeight(r) + 10;
     }

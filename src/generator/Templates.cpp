@@ -58,19 +58,24 @@ std::string BgColor(std::int32_t colour)
 
 std::string FontStyle(const Font& font, std::int32_t colour)
 {
-    return " style=\"color:" + ColorToHTML(colour) + "; font-family:" + font.Name + "; font-size:" +
-           WholePoints(font.Size) + "pt\"";
+    return " style=\"color:" + ColorToHTML(colour) + "; font-family:" + font.Name +
+           "; font-size:" + WholePoints(font.Size) + "pt\"";
 }
 
 std::string FlashTitle(const std::string& name)
 {
-    return std::string("<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"") +
-           FLASH_CABINET + "\" Width = \"100%\" Height = \"100%\" id=\"index\" ALIGN=\"absmiddle\">\r\n"
+    return std::string("<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"") + FLASH_CABINET +
+           "\" Width = \"100%\" Height = \"100%\" id=\"index\" ALIGN=\"absmiddle\">\r\n"
            "<PARAM NAME=menu VALUE=false>\r\n"
-           "<PARAM NAME=movie VALUE=\"images\\" + name + "\">\r\n"
+           "<PARAM NAME=movie VALUE=\"images\\" +
+           name +
+           "\">\r\n"
            "<PARAM NAME=quality VALUE=high>\r\n"
-           "<EMBED src=\"images\\" + name + "\" quality=high Width = \"100%\" Height = \"100%\" NAME=\"index\" "
-           "ALIGN=\"absmiddle\" TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" + FLASH_DOWNLOAD_PAGE +
+           "<EMBED src=\"images\\" +
+           name +
+           "\" quality=high Width = \"100%\" Height = \"100%\" NAME=\"index\" "
+           "ALIGN=\"absmiddle\" TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" +
+           FLASH_DOWNLOAD_PAGE +
            "\" menu=\"false\">\r\n"
            "</EMBED>\r\n"
            "</OBJECT>";
@@ -85,10 +90,10 @@ std::string FillCustomTemplate(const classSite& site, std::string text)
     };
     replace(" VA_BODY_IMAGE", Background(site, custom.BodyType, custom.BodyImage));
     replace(" VA_BODY_COLOR", BgColor(custom.BodyColor));
-    replace(" VA_BODY_SHADOW",
-            custom.BodyShadow ? " FILTER:progid:DXImageTransform.Microsoft.Shadow(direction=135,color=" +
-                                    ColorToHTML(custom.BodyShadowColor) + ",strength=4);"
-                              : std::string());
+    replace(" VA_BODY_SHADOW", custom.BodyShadow
+                                   ? " FILTER:progid:DXImageTransform.Microsoft.Shadow(direction=135,color=" +
+                                         ColorToHTML(custom.BodyShadowColor) + ",strength=4);"
+                                   : std::string());
     const bool flashTitle = custom.TopType == 0 && !custom.TopImage.empty() && IsFlash(custom.TopImage);
     std::string topContent;
     if (flashTitle) {
@@ -176,17 +181,17 @@ std::string HeadBlock(const classSite& site, const classPage& page, bool isHome)
              "\t<SCRIPT LANGUAGE=\"JavaScript\" SRC=\"res/engine.js\"></SCRIPT>\r\n"
              "<STYLE>\r\n"
              ".cMenu {position: relative; padding: 3px; width: 100%; height: 20px; cursor: hand;  font-family: " +
-             font.Name + "; font-size: " + WholePoints(font.Size) + "pt; font-style: " +
-             (font.Italic ? "italic" : "normal") + "; font-weight: " + (font.Bold ? "bold" : "normal") +
-             "; color:" + ColorToHTML(site.Menu.FontColor) + ";}\r\n"
+             font.Name + "; font-size: " + WholePoints(font.Size) +
+             "pt; font-style: " + (font.Italic ? "italic" : "normal") +
+             "; font-weight: " + (font.Bold ? "bold" : "normal") + "; color:" + ColorToHTML(site.Menu.FontColor) +
+             ";}\r\n"
              "</STYLE>\r\n";
     return block;
 }
 
 std::string MainCss(const classSite& site)
 {
-    const std::string underline =
-        std::string(" text-decoration: ") + (site.LinkUnderline ? "underline" : "none");
+    const std::string underline = std::string(" text-decoration: ") + (site.LinkUnderline ? "underline" : "none");
     std::string css = "A:link {color: " + ColorToHTML(site.LinkActiveColor) + ";" + underline + "}\r\n";
     css += "A:visited {color: " + ColorToHTML(site.LinkVisitedColor) + ";" + underline + "}\r\n";
     css += "A:hover {color: " + ColorToHTML(site.LinkOverColor) + ";" + underline + ";";

@@ -49,10 +49,9 @@ std::string ToolTip(const classLink& link)
 {
     if (link.Description.empty())
         return {};
-    return " onmouseover=\"ViewTip('" + ReplaceText(ReplaceText(link.Description, "'", "\\'"), "\r\n", "<BR>") +
-           "','" + ColorToHTML(link.BackgColor) + "','" + ColorToHTML(link.TextColor) + "','" +
-           ColorToHTML(link.BorderColor) + "'," + std::to_string(link.TextSize) + "," + (link.DoFade ? "1" : "0") +
-           ")\" onMouseOut=\"HideTip()\"";
+    return " onmouseover=\"ViewTip('" + ReplaceText(ReplaceText(link.Description, "'", "\\'"), "\r\n", "<BR>") + "','" +
+           ColorToHTML(link.BackgColor) + "','" + ColorToHTML(link.TextColor) + "','" + ColorToHTML(link.BorderColor) +
+           "'," + std::to_string(link.TextSize) + "," + (link.DoFade ? "1" : "0") + ")\" onMouseOut=\"HideTip()\"";
 }
 
 std::string NewWindow(const std::string& flag)
@@ -65,16 +64,22 @@ std::string PopUpPicturePage(const std::string& siteTitle, const std::string& pi
 {
     return "<HTML>\r\n"
            "<HEAD>\r\n"
-           "\t<TITLE>" + siteTitle + "</TITLE>\r\n"
+           "\t<TITLE>" +
+           siteTitle +
+           "</TITLE>\r\n"
            "</HEAD>\r\n"
            "<BODY>\r\n"
            "<TABLE BORDER=\"0\" CELLPADDING=\"0\" CELLSPACING=\"0\" WIDTH=\"100%\" HEIGHT=\"100%\">\r\n"
            "\t<TR><TD WIDTH=\"100%\" VALIGN=\"MIDDLE\">\r\n"
-           "<CENTER><IMG SRC=\"" + picture + "\" BORDER=\"0\"></CENTER>\r\n"
+           "<CENTER><IMG SRC=\"" +
+           picture +
+           "\" BORDER=\"0\"></CENTER>\r\n"
            "\t</TD></TR>\r\n"
            "\t<TR><TD WIDTH=\"100%\" HEIGHT=\"30\" VALIGN=\"BOTTOM\">\r\n"
            "<CENTER><INPUT TYPE=\"BUTTON\" style=\"font-family:Tahoma; font-size:12px; border:1px outset; "
-           "background: #E4E4E4;\" VALUE=\"  " + LoadText(3050) + "  \" ONCLICK=\"window.close()\"></CENTER>\r\n"
+           "background: #E4E4E4;\" VALUE=\"  " +
+           LoadText(3050) +
+           "  \" ONCLICK=\"window.close()\"></CENTER>\r\n"
            "\t</TD></TR>\r\n"
            "</TABLE></BODY>\r\n"
            "</HTML>";

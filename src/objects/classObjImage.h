@@ -19,9 +19,30 @@ public:
 
     bool operator==(const classObjImage&) const = default;
 
+    // Brings the picture into the site's "images" folder and writes its IMG tag, inside
+    // the link's anchor unless the link is "no link" (Action 1). A JPEG or GIF picture
+    // that fits the object's width (5 pixels less with the shadow) is copied as it is;
+    // any other is saved as a JPEG at JPGFactor, shrunk to that width when wider. The
+    // quality stays set on the shared converter for every later save. A picture that
+    // cannot be loaded, copied or saved gives the error box, 150 pixels high, and false;
+    // an empty FileName gives no HTML and false and leaves Height_Content as it was.
+    bool BuildHTML(const classSite& oSite, const classPage& oPage) override;
+
+    // The name a picture gets in the "images" folder when it is converted: its cleaned
+    // name with the extension "jpg" (photo.bmp gives photo.jpg).
+    static std::string ConvertedName(const std::string& sFileName);
+
 protected:
     void PutFields(RecordWriter& f) const override;
     void GetFields(RecordReader& f) override;
 };
+
+// What the image, Flash and video objects show in place of their content when the user's
+// file could not be brought into the site: the file's path ("&", "<" and ">" escaped) and
+// "Error " with the message.
+std::string FileErrorBox(const std::string& sFileName, const std::string& sMessage);
+
+// The path of the file sName in the site's "images" folder.
+std::string SiteImagesPath(const classSite& oSite, const std::string& sName);
 
 }  // namespace pagestead

@@ -66,7 +66,8 @@ void InstallFontSubstitutions()
     static std::once_flag once;
     std::call_once(once, [] {
         LoadWineTahoma();
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
         QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                    {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
         QFont::insertSubstitutions(QStringLiteral("Courier New"),

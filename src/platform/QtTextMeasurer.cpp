@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace pagestead {

@@ -98,9 +98,10 @@ RichRun ModelRun(const QTextCharFormat& format, const QFont& defaultFont)
     run.Bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold
                                                            : defaultFont.weight() >= QFont::DemiBold;
     run.Italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : defaultFont.italic();
-    run.Underline = format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
-                        ? format.fontUnderline()
-                        : defaultFont.underline();
+    run.Underline =
+        format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
+            ? format.fontUnderline()
+            : defaultFont.underline();
     run.Color = format.hasProperty(QTextFormat::ForegroundBrush) ? FromQColor(format.foreground().color()) : 0;
     switch (format.verticalAlignment()) {
     case QTextCharFormat::AlignSuperScript: run.Offset = 10; break;

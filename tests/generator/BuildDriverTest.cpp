@@ -42,9 +42,8 @@ protected:
         site.Title = "Bakery";
         site.SetExportFolder((program.path() / "out" / "Site").string());
         site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
-        site.OnBuildStatus([this](const std::string& text, int percent) {
-            progress.push_back(std::to_string(percent) + " " + text);
-        });
+        site.OnBuildStatus(
+            [this](const std::string& text, int percent) { progress.push_back(std::to_string(percent) + " " + text); });
     }
 
     static void Write(const std::filesystem::path& path, const std::string& text)
@@ -86,10 +85,10 @@ TEST_F(BuildDriver, ProgressNamesEveryEntryWithItsShare)
     AddEntry("shop", false);
     AddEntry("cakes", true, "shop");
     ASSERT_TRUE(site.Build_All(""));
-    EXPECT_EQ(progress, (std::vector<std::string>{"0 Menu creation", "22 Pages creation: Home Page",
-                                                  "25 Pages creation: Title of news",
-                                                  "50 Pages creation: Title of shop",
-                                                  "75 Pages creation: Title of cakes", "95 Copying model files", "0 "}));
+    EXPECT_EQ(progress,
+              (std::vector<std::string>{"0 Menu creation", "22 Pages creation: Home Page",
+                                        "25 Pages creation: Title of news", "50 Pages creation: Title of shop",
+                                        "75 Pages creation: Title of cakes", "95 Copying model files", "0 "}));
     EXPECT_TRUE(ExportedExists("index.html"));
     EXPECT_TRUE(ExportedExists("news.html"));
     EXPECT_TRUE(ExportedExists("cakes.html"));

@@ -1,5 +1,5 @@
-#include "document/classSite.h"
 #include "generator/MenuScripts.h"
+#include "document/classSite.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,8 @@ TEST(FirstLevelMenu, AHorizontalMenuSharesThePageWidth)
         const char* cell;
     };
     // 762 / 6 = 127 < 148: the table is 100% and each cell 16%; 762 / 5 = 152.4 >= 148.
-    for (const auto& c : {Case{6, "WIDTH=\"100%\"", "<TD WIDTH=\"16%\""}, Case{5, "WIDTH=\"740\"", "<TD WIDTH=\"148\""}}) {
+    for (const auto& c :
+         {Case{6, "WIDTH=\"100%\"", "<TD WIDTH=\"16%\""}, Case{5, "WIDTH=\"740\"", "<TD WIDTH=\"148\""}}) {
         classSite site;
         site.StructureType = 1;
         site.Menu.BorderWidth = 0;

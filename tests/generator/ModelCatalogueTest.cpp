@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"RoundedToNearest", "A;0.6\r\na;1.6\r\nb;2.4", {{"A", {"a", "b"}}}},
         RecordCase{"HalvesToEven", "B;0.5\r\nC;1.49\r\nb;2.5\r\nd;1.5\r\ne;3.5", {{"C", {"b", "d"}}}},
         RecordCase{"LeadingNumberRead", "A;1 folder\r\na;2x\r\nb;+2", {{"A", {"a", "b"}}}},
-        RecordCase{"OtherKindsIgnored", "A;1\r\na;2\r\nx;3\r\ny;0\r\nz;-1\r\nw;\r\nv;two\r\nnoSeparator\r\nu;2e0",
+        RecordCase{"OtherKindsIgnored",
+                   "A;1\r\na;2\r\nx;3\r\ny;0\r\nz;-1\r\nw;\r\nv;two\r\nnoSeparator\r\nu;2e0",
                    {{"A", {"a", "u"}}}},
         RecordCase{"ThirdFieldIgnored", "A;1;2\r\na;2;1", {{"A", {"a"}}}},
         RecordCase{"TemplateGoesToLastFolder", "A;1\r\na;2\r\nB;1\r\nb;2\r\nc;2", {{"A", {"a"}}, {"B", {"b", "c"}}}},
@@ -91,8 +92,8 @@ TEST(ModelCatalogueTest, SectionComingBackAppendsToItsTree)
 {
     ModelCatalogue catalogue;
     ErrorInfo error;
-    ASSERT_TRUE(catalogue.Parse("[Vertical Menu]\nA;1\n[Horizontal Menu]\nH;1\nh;2\n[Vertical Menu]\na;2\nB;1\nb;2\n",
-                                &error))
+    ASSERT_TRUE(
+        catalogue.Parse("[Vertical Menu]\nA;1\n[Horizontal Menu]\nH;1\nh;2\n[Vertical Menu]\na;2\nB;1\nb;2\n", &error))
         << error.description;
     EXPECT_EQ(catalogue.Folders(ModelCatalogue::VERTICAL), (Folders{{"A", {"a"}}, {"B", {"b"}}}));
     EXPECT_EQ(catalogue.Folders(ModelCatalogue::HORIZONTAL), (Folders{{"H", {"h"}}}));
@@ -204,18 +205,18 @@ TEST(ModelCatalogueTest, LoadOfMissingFileFails)
 const fs::path RESOURCES = fs::path(PAGESTEAD_SOURCE_DIR) / "resources";
 
 // Every template's page file; the custom template's besides these.
-const std::vector<std::string> PAGE_PLACEHOLDERS = {"VA_MENU",  "VA_SITE_TITLE", "VA_EMAIL",
-                                                    "VA_NOTE",  "VA_TITLE",      "VA_CONTENT"};
+const std::vector<std::string> PAGE_PLACEHOLDERS = {"VA_MENU", "VA_SITE_TITLE", "VA_EMAIL",
+                                                    "VA_NOTE", "VA_TITLE",      "VA_CONTENT"};
 const std::vector<std::string> CUSTOM_PLACEHOLDERS = {
-    " VA_BODY_IMAGE", " VA_BODY_COLOR",  " VA_BODY_SHADOW", " VA_TOP_IMAGE",    "VA_TOP_CONTENT",  " VA_TOP_COLOR",
-    " VA_TOP_HEIGHT", " VA_MENU_IMAGE",  " VA_MENU_COLOR",  " VA_MAIN_IMAGE",   " VA_MAIN_COLOR",  " VA_MAIN_FONT",
+    " VA_BODY_IMAGE",   " VA_BODY_COLOR",   " VA_BODY_SHADOW",   " VA_TOP_IMAGE",  "VA_TOP_CONTENT", " VA_TOP_COLOR",
+    " VA_TOP_HEIGHT",   " VA_MENU_IMAGE",   " VA_MENU_COLOR",    " VA_MAIN_IMAGE", " VA_MAIN_COLOR", " VA_MAIN_FONT",
     " VA_BOTTOM_IMAGE", " VA_BOTTOM_COLOR", " VA_BOTTOM_HEIGHT", " VA_BOTTOM_FONT"};
 
 // The settings names the menu record reads and the engine uses, in the order written.
-const std::vector<std::string> SETTINGS = {"menuType",  "menuWidth", "childOverTop", "childOverLeft", "secondsVisible",
-                                           "borWid",    "borCol",    "fntCol",       "fntOverCol",    "backCol",
-                                           "overCol",   "fntSiz",    "fntSty",       "fntWeight",     "fntFam",
-                                           "opacity",   "imgSrc"};
+const std::vector<std::string> SETTINGS = {"menuType", "menuWidth", "childOverTop", "childOverLeft", "secondsVisible",
+                                           "borWid",   "borCol",    "fntCol",       "fntOverCol",    "backCol",
+                                           "overCol",  "fntSiz",    "fntSty",       "fntWeight",     "fntFam",
+                                           "opacity",  "imgSrc"};
 
 std::string ReadAll(const fs::path& file)
 {

@@ -30,10 +30,7 @@ protected:
 
 class PageLayout : public ::testing::Test {
 protected:
-    PageLayout()
-    {
-        site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
-    }
+    PageLayout() { site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages)); }
 
     Block& Place(const std::string& key, int cell, int height, int hor = 1, int ver = 1)
     {
@@ -88,8 +85,10 @@ TEST_F(PageLayout, ColumnsShareThePageWidthRoundedHalfToEven)
     Place("a", 0, 10, 2);
     Place("b", 2, 10);
     const std::string html = page.BuildHTML(site);
-    EXPECT_EQ(BoxStyle(html, "a"), "position: absolute; overflow: hidden; height:10px; width:388px; top: 10px; left: 10px;");
-    EXPECT_EQ(BoxStyle(html, "b"), "position: absolute; overflow: hidden; height:10px; width:189px; top: 10px; left: 408px;");
+    EXPECT_EQ(BoxStyle(html, "a"),
+              "position: absolute; overflow: hidden; height:10px; width:388px; top: 10px; left: 10px;");
+    EXPECT_EQ(BoxStyle(html, "b"),
+              "position: absolute; overflow: hidden; height:10px; width:189px; top: 10px; left: 408px;");
 }
 
 TEST_F(PageLayout, RowHeightsFollowTheObjectsInThem)
@@ -101,11 +100,15 @@ TEST_F(PageLayout, RowHeightsFollowTheObjectsInThem)
         int total;
     };
     const Case cases[] = {
-        {"the highest single-row object sets the row", {{"a", 0, 100, 1}, {"b", 1, 60, 1}, {"c", 2, 5, 1}},
-         {{"a", "100 10"}, {"b", "100 10"}, {"c", "5 120"}}, 135},
+        {"the highest single-row object sets the row",
+         {{"a", 0, 100, 1}, {"b", 1, 60, 1}, {"c", 2, 5, 1}},
+         {{"a", "100 10"}, {"b", "100 10"}, {"c", "5 120"}},
+         135},
         {"a two-row object alone shares its height", {{"a", 0, 300, 2}}, {{"a", "310 10"}}, 330},
-        {"single-row objects win their row", {{"a", 0, 300, 2}, {"b", 1, 80, 1}},
-         {{"a", "310 10"}, {"b", "80 10"}}, 330},
+        {"single-row objects win their row",
+         {{"a", 0, 300, 2}, {"b", 1, 80, 1}},
+         {{"a", "310 10"}, {"b", "80 10"}},
+         330},
         {"an odd share rounds half to even", {{"a", 0, 301, 2}}, {{"a", "311 10"}}, 331},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "document/classSite.h"
 #include "generator/Templates.h"
+#include "document/classSite.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ TEST(HeadBlock, TheDescriptionIsForTheHomePageOnlyAndTheKeywordsForEveryPage)
     const std::string lines = "\t<META NAME=\"GENERATOR\" Content=\"Varnica Pagestead Pro 3.0\">\r\n"
                               "\t<META NAME=\"AUTHOR\" Content=\"Anna\">\r\n";
     std::string home = HeadBlock(site, site.HomePage, true);
-    EXPECT_EQ(home.substr(0, home.find("\r\n\t<LINK")),
-              lines + "\t<META NAME=\"DESCRIPTION\" Content=\"Bread\">\r\n"
-                      "\t<META NAME=\"KEYWORDS\" Content=\"rye, honey\">\r\n");
+    EXPECT_EQ(home.substr(0, home.find("\r\n\t<LINK")), lines +
+                                                            "\t<META NAME=\"DESCRIPTION\" Content=\"Bread\">\r\n"
+                                                            "\t<META NAME=\"KEYWORDS\" Content=\"rye, honey\">\r\n");
     EXPECT_NE(home.find(style), std::string::npos) << home;
     classPage page;
     const std::string other = HeadBlock(site, page, false);

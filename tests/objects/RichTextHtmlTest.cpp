@@ -33,10 +33,10 @@ TEST(RichTextHtml, TheEditorsFormBecomesHtml)
         {"\\i it\\i0 \\ATXul1024 under\\ATXul0 \\up10 2\\up0 \\dn10 x\\dn0 ",
          "<DIV><I>it</I><U>under</U><SUP>2</SUP><SUB>x</SUB>"},
         {"\\cf1 red \\fs24 big", "<DIV><SPAN style=\"color: #FF0000; font-size: 0pt\">red </SPAN>"
-                                   "<SPAN style=\"color: #FF0000; font-size: 12pt\">big"},
+                                 "<SPAN style=\"color: #FF0000; font-size: 12pt\">big"},
         {"\\fs21 a\\fs23 b\\cf0 c", "<DIV><SPAN style=\"color: #000000; font-size: 10pt\">a</SPAN>"
-                                       "<SPAN style=\"color: #000000; font-size: 12pt\">b</SPAN>"
-                                       "<SPAN style=\"color: #000000; font-size: 12pt\">c"},
+                                    "<SPAN style=\"color: #000000; font-size: 12pt\">b</SPAN>"
+                                    "<SPAN style=\"color: #000000; font-size: 12pt\">c"},
         {"\\f1 Times\\f0 Arial", "<DIV><FONT FACE=\"Times New Roman\">Times</FONT><FONT FACE=\"Arial\">Arial"},
         {"line\\par\r\n\\pard \\qc centred", "<DIV>line</DIV><DIV style=\"text-align:CENTER\">centred"},
         {"line\\par\r\n\\qc centred", "<DIV>line<BR></DIV><DIV style=\"text-align:CENTER\">centred"},

@@ -38,7 +38,8 @@ std::string Describe(const RichText& text)
             if (run.FontName != plain.FontName)
                 marks.push_back(run.FontName);
             if (run.FontSize != plain.FontSize)
-                marks.push_back(std::to_string(run.FontSize).substr(0, std::to_string(run.FontSize).find('.') + 2) + "pt");
+                marks.push_back(std::to_string(run.FontSize).substr(0, std::to_string(run.FontSize).find('.') + 2) +
+                                "pt");
             if (run.Color != plain.Color)
                 marks.push_back(ColorToHTML(run.Color));
             if (run.Bold)
@@ -90,7 +91,8 @@ RichRun Linked(std::string text, std::int16_t id)
 
 RichPicture Picture(std::string format, int width, int height)
 {
-    return RichPicture{.Format = std::move(format), .Data = {0x89, 0x50, 0x4E, 0x47, 0x00, 0xFF, 0x7B, 0x7D},
+    return RichPicture{.Format = std::move(format),
+                       .Data = {0x89, 0x50, 0x4E, 0x47, 0x00, 0xFF, 0x7B, 0x7D},
                        .Width = width,
                        .Height = height};
 }
@@ -118,8 +120,9 @@ std::vector<Case> Models()
         {"paragraphs", Text({Paragraph({Plain("Hello")}), Paragraph({Plain("world")})})},
         {"bold, italic and underline overlapping",
          Text({Paragraph({Plain("plain "), RichRun{.Text = "bold ", .Bold = true},
-                          RichRun{.Text = "both ", .Bold = true, .Italic = true}, RichRun{.Text = "italic", .Italic = true},
-                          RichRun{.Text = " under", .Underline = true}, Plain(" end")})})},
+                          RichRun{.Text = "both ", .Bold = true, .Italic = true},
+                          RichRun{.Text = "italic", .Italic = true}, RichRun{.Text = " under", .Underline = true},
+                          Plain(" end")})})},
         {"superscript next to subscript",
          Text({Paragraph({Plain("H"), RichRun{.Text = "2", .Offset = -10}, Plain("O x"),
                           RichRun{.Text = "2", .Offset = 10}, RichRun{.Text = "n", .Offset = -10}})})},
@@ -130,36 +133,35 @@ std::vector<Case> Models()
          Text({Paragraph({RichRun{.Text = "Title", .FontName = "Georgia", .Color = AMBER},
                           RichRun{.Text = " body", .FontName = "Times New Roman", .Color = BROWN}})},
               {"Georgia", "Arial", "Times New Roman"}, {BROWN, AMBER, 0xFFFFFF})},
-        {"links side by side",
-         Text({Paragraph({Plain("see "), Linked("here", 1), Plain(" or "), Linked("there", 2), Linked("next", 3),
-                          Plain(".")})})},
+        {"links side by side", Text({Paragraph({Plain("see "), Linked("here", 1), Plain(" or "), Linked("there", 2),
+                                                Linked("next", 3), Plain(".")})})},
         {"a link across formatting and paragraphs",
          Text({Paragraph({RichRun{.Text = "bold link", .Bold = true, .LinkId = 1}, Linked(" plain link", 1)}),
                Paragraph({Linked("still linked", 1)}), Paragraph({Plain("after")})})},
         {"underline around and inside links",
-         Text({Paragraph({RichRun{.Text = "u ", .Underline = true}, RichRun{.Text = "u+link", .Underline = true, .LinkId = 1},
+         Text({Paragraph({RichRun{.Text = "u ", .Underline = true},
+                          RichRun{.Text = "u+link", .Underline = true, .LinkId = 1},
                           RichRun{.Text = " u", .Underline = true}, Plain(" "), Linked("link ", 2),
                           RichRun{.Text = "u", .Underline = true, .LinkId = 2}, Linked(" link", 2)})})},
-        {"alignments",
-         Text({Paragraph({Plain("centred")}, Align::Center), Paragraph({Plain("right")}, Align::Right),
-               Paragraph({Plain("justified")}, Align::Justify), Paragraph({Plain("left")}),
-               Paragraph({}, Align::Center), Paragraph({Plain("centred again")}, Align::Center)})},
-        {"pictures",
-         Text({Paragraph({Plain("before "), Picture("png", 64, 48), Plain(" after")}),
-               Paragraph({Picture("jpeg", 300, 200), Picture("dib", 1, 1)}),
-               Paragraph({Linked("linked ", 1), Picture("wmf", 20, 10), Linked(" text", 1)}),
-               Paragraph({Picture("emf", 0, 0)})})},
+        {"alignments", Text({Paragraph({Plain("centred")}, Align::Center), Paragraph({Plain("right")}, Align::Right),
+                             Paragraph({Plain("justified")}, Align::Justify), Paragraph({Plain("left")}),
+                             Paragraph({}, Align::Center), Paragraph({Plain("centred again")}, Align::Center)})},
+        {"pictures", Text({Paragraph({Plain("before "), Picture("png", 64, 48), Plain(" after")}),
+                           Paragraph({Picture("jpeg", 300, 200), Picture("dib", 1, 1)}),
+                           Paragraph({Linked("linked ", 1), Picture("wmf", 20, 10), Linked(" text", 1)}),
+                           Paragraph({Picture("emf", 0, 0)})})},
         {"special characters",
          Text({Paragraph({Plain("{braces} \\back\\slash, \\b and \\par\\i0 ")}),
-               Paragraph({Plain("caf\xC3\xA9 cr\xC3\xA8me \xC3\xA0 5 \xC2\xA3 \xE2\x80\x93 \xE2\x80\x9Cquotes\xE2\x80\x9D "
-                                "\xE2\x82\xAC \xC2\xBD")}),
+               Paragraph(
+                   {Plain("caf\xC3\xA9 cr\xC3\xA8me \xC3\xA0 5 \xC2\xA3 \xE2\x80\x93 \xE2\x80\x9Cquotes\xE2\x80\x9D "
+                          "\xE2\x82\xAC \xC2\xBD")}),
                Paragraph({Plain("\xCE\xA9 \xC5\x91 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\ttab")})})},
-        {"empty paragraphs",
-         Text({Paragraph({}), Paragraph({Plain("after an empty one")}), Paragraph({}), Paragraph({}),
-               Paragraph({Plain("last")}), Paragraph({})})},
+        {"empty paragraphs", Text({Paragraph({}), Paragraph({Plain("after an empty one")}), Paragraph({}),
+                                   Paragraph({}), Paragraph({Plain("last")}), Paragraph({})})},
         {"formatting that ends or starts with a paragraph",
          Text({Paragraph({RichRun{.Text = "Title", .FontSize = 14, .Bold = true, .Color = RED}}),
-               Paragraph({Plain("body")}), Paragraph({Plain("line "), RichRun{.Text = "bold to the end", .Bold = true}}),
+               Paragraph({Plain("body")}),
+               Paragraph({Plain("line "), RichRun{.Text = "bold to the end", .Bold = true}}),
                Paragraph({RichRun{.Text = "bold from the start", .Bold = true}, Plain(" then plain")}),
                Paragraph({RichRun{.Text = "italic", .Italic = true}}),
                Paragraph({RichRun{.Text = "on", .Italic = true}, Plain(" off")})},
@@ -209,14 +211,16 @@ TEST(RichTextStoredForm, TheDemoTextsComeBackByteForByte)
 TEST(RichTextStoredForm, TheFormOfATextIsExactlyThis)
 {
     const RichText text = Text(
-        {Paragraph({RichRun{.Text = "Rye & Honey", .FontName = "Georgia", .FontSize = 14, .Bold = true, .Color = AMBER}},
-                   Align::Center),
-         Paragraph({RichRun{.Text = "Bread {fresh} at 7\\8, caf\xC3\xA9 \xCE\xA9 ", .FontName = "Georgia", .Color = BROWN},
-                    RichRun{.Text = "map", .FontName = "Georgia", .Color = BROWN, .LinkId = 1},
-                    RichRun{.Text = " ", .FontName = "Georgia", .Color = BROWN},
-                    RichPicture{.Format = "png", .Data = {0x89, 0x50}, .Width = 2, .Height = 1},
-                    RichRun{.Text = " x", .FontName = "Georgia", .Color = BROWN},
-                    RichRun{.Text = "2", .FontName = "Georgia", .Color = BROWN, .Offset = 10}})},
+        {Paragraph(
+             {RichRun{.Text = "Rye & Honey", .FontName = "Georgia", .FontSize = 14, .Bold = true, .Color = AMBER}},
+             Align::Center),
+         Paragraph(
+             {RichRun{.Text = "Bread {fresh} at 7\\8, caf\xC3\xA9 \xCE\xA9 ", .FontName = "Georgia", .Color = BROWN},
+              RichRun{.Text = "map", .FontName = "Georgia", .Color = BROWN, .LinkId = 1},
+              RichRun{.Text = " ", .FontName = "Georgia", .Color = BROWN},
+              RichPicture{.Format = "png", .Data = {0x89, 0x50}, .Width = 2, .Height = 1},
+              RichRun{.Text = " x", .FontName = "Georgia", .Color = BROWN},
+              RichRun{.Text = "2", .FontName = "Georgia", .Color = BROWN, .Offset = 10}})},
         {"Georgia", "Arial"}, {BROWN, AMBER});
     EXPECT_EQ(WriteRichText(text),
               "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Georgia;}\r\n{\\f1\\fnil Arial;}\r\n}\r\n"
@@ -229,9 +233,10 @@ TEST(RichTextStoredForm, TheFormOfATextIsExactlyThis)
 
 TEST(RichTextStoredForm, TablesListTheTextsOwnThenWhatItsRunsUse)
 {
-    RichText text = Text({Paragraph({RichRun{.Text = "a", .FontName = "Times New Roman", .Color = RED},
-                                     RichRun{.Text = "b"}, RichRun{.Text = "c", .FontName = "Times New Roman", .Color = 0xFF0000}})},
-                         {}, {});
+    RichText text =
+        Text({Paragraph({RichRun{.Text = "a", .FontName = "Times New Roman", .Color = RED}, RichRun{.Text = "b"},
+                         RichRun{.Text = "c", .FontName = "Times New Roman", .Color = 0xFF0000}})},
+             {}, {});
     const std::string stored = WriteRichText(text);
     const std::string start =
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}\r\n{\\f1\\fnil Arial;}\r\n}\r\n"
@@ -248,6 +253,13 @@ TEST(RichTextStoredForm, TablesListTheTextsOwnThenWhatItsRunsUse)
     EXPECT_EQ(read.Fonts, (std::vector<std::string>{"Georgia", "Times New Roman", "Arial"}));
     EXPECT_EQ(read.Colors, (std::vector<std::int32_t>{AMBER, RED, 0, 0xFF0000}));
     EXPECT_EQ(read.Paragraphs, text.Paragraphs);
+
+    // What a table entry cannot hold is left out of the name; a "\\plain " in the table
+    // would start the body.
+    const RichText odd = Text({Paragraph({RichRun{.Text = "x", .FontName = "Odd\\plain ;{Name}"}})}, {}, {});
+    const std::string entry = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Oddplain Name;}";
+    EXPECT_EQ(WriteRichText(odd).substr(0, entry.size()), entry);
+    EXPECT_EQ(Describe(ReadRichText(WriteRichText(odd))), "{\"x\"[Oddplain Name]}");
 }
 
 TEST(RichTextStoredForm, WrittenTextsConvertToTheHtmlOfTheirContent)
@@ -269,14 +281,14 @@ TEST(RichTextStoredForm, WrittenTextsConvertToTheHtmlOfTheirContent)
         {"links", Text({Paragraph({Plain("see "), Linked("here", 1), Linked("there", 2), Plain(".")})}),
          start + "see <A HREF=\"link1\">here</A><A HREF=\"link2\">there</A>."},
         {"an underline around a link",
-         Text({Paragraph({RichRun{.Text = "u ", .Underline = true}, RichRun{.Text = "x", .Underline = true, .LinkId = 1},
-                          RichRun{.Text = " v", .Underline = true}})}),
+         Text(
+             {Paragraph({RichRun{.Text = "u ", .Underline = true}, RichRun{.Text = "x", .Underline = true, .LinkId = 1},
+                         RichRun{.Text = " v", .Underline = true}})}),
          start + "<U>u <A HREF=\"link1\">x</A> v</U>"},
         {"an underline inside a link",
          Text({Paragraph({Linked("a", 2), RichRun{.Text = "b", .Underline = true, .LinkId = 2}, Linked("c", 2)})}),
          start + "<A HREF=\"link2\">a<U>b</U>c</A>"},
-        {"characters the form escapes",
-         Text({Paragraph({Plain("{x} \\b C:\\data caf\xC3\xA9 <b>\t\xCE\xA9")})}),
+        {"characters the form escapes", Text({Paragraph({Plain("{x} \\b C:\\data caf\xC3\xA9 <b>\t\xCE\xA9")})}),
          start + "{x} /b C:/data caf&eacute; &lt;b&gt;\t?"},
         {"alignments",
          Text({Paragraph({Plain("first")}), Paragraph({Plain("second")}, Align::Center),
@@ -312,8 +324,9 @@ TEST(RichTextStoredForm, WrittenTextsConvertToTheHtmlOfTheirContent)
 // the tables, no tables, numbers that are not numbers) or that other programs write.
 TEST(RichTextStoredForm, TheReaderKeepsWhatItCanOfTextsItDidNotWrite)
 {
-    const std::string tables = "{\\rtf1\\ansi{\\fonttbl\r\n{\\f0\\fnil Arial;}\r\n{\\f1\\fnil Times New Roman;}\r\n}\r\n"
-                               "{\\colortbl\\red0\\green0\\blue0;\r\n\\red255\\green0\\blue0;\r\n}\r\n\\plain ";
+    const std::string tables =
+        "{\\rtf1\\ansi{\\fonttbl\r\n{\\f0\\fnil Arial;}\r\n{\\f1\\fnil Times New Roman;}\r\n}\r\n"
+        "{\\colortbl\\red0\\green0\\blue0;\r\n\\red255\\green0\\blue0;\r\n}\r\n\\plain ";
     struct ReadCase {
         std::string stored;
         std::string read;
@@ -328,9 +341,13 @@ TEST(RichTextStoredForm, TheReaderKeepsWhatItCanOfTextsItDidNotWrite)
         {tables + "a}b{c{\\*\\unknown hidden}d", "{\"abcd\"}"},
         {tables + "text\\b", "{\"text\"}"},
         {tables + "caf\\'e9 \\u8364 ?5 \\u-10179 ?\\u-8704 ? \\u123 ?\\u123 {\\u125 }\\uc0\\u937 x",
-         "{\"caf\xC3\xA9 \xE2\x82\xAC" "5 \xF0\x9F\x98\x80 {{}\xCE\xA9x\"}"},
+         "{\"caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xF0\x9F\x98\x80 {{}\xCE\xA9x\"}"},
         {tables + "a\\tab b\\line c\\par\r\n\\pard\\qc d", "{\"a\tb\"} {\"c\"} {center \"d\"}"},
         {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Georgia;}}\r\nhello}", "{\"hello\"[Georgia]}"},
+        {tables + "a\\b \\i \\i0 \\b0 b\\ATXht1 \\ATXht0 c", "{\"abc\"}"},
+        {tables + "caf\xE9 \x01ok\\u2 ", "{\"caf\xC3\xA9 ok\"}"},
+        {"{\\rtf1{\\colortbl\\red300\\green-5\\blue7;\r\n}\r\n\\plain x", "{\"x\"[#FF0007]}"},
         {"", ""},
         {tables, ""},
     };

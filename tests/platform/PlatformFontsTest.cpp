@@ -63,7 +63,7 @@ TEST(PlatformFonts, SubstitutesHaveTheAdvancesOfTheOriginals)
         double units;
     };
     const Advance cases[] = {
-        {"Arial", 'W', 1933}, {"Arial", 'a', 1139}, {"Arial", 'i', 455},
+        {"Arial", 'W', 1933},       {"Arial", 'a', 1139},       {"Arial", 'i', 455},
         {"Courier New", 'W', 1229}, {"Courier New", 'i', 1229},
     };
     for (const auto& c : cases) {

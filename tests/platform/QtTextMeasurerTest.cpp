@@ -85,7 +85,10 @@ TEST(QtTextMeasurerWrap, EveryLineFitsAndNoWrapComesEarly)
         {"The quick brown fox jumps over the lazy dog", Font::Make("Times New Roman", 12, true), 90},
         {"Supercalifragilisticexpialidocious words", Font::Make("Tahoma", 8), 45},
         {"first line\r\nsecond line is longer\r\n\r\nlast", Font::Make("Courier New", 9), 70},
-        {"\xC3\xA0\xC3\xA8\xC3\xAC \xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "uro \xC3\xBCn\xC3\xAF" "c\xC3\xB6" "de",
+        {"\xC3\xA0\xC3\xA8\xC3\xAC \xC3\xA9t\xC3\xA9 \xE2\x82\xAC"
+         "uro \xC3\xBCn\xC3\xAF"
+         "c\xC3\xB6"
+         "de",
          Font::Make("Verdana", 10), 40},
     };
     QtTextMeasurer measurer;
@@ -94,7 +97,8 @@ TEST(QtTextMeasurerWrap, EveryLineFitsAndNoWrapComesEarly)
         std::string wrapped = c.text;
         const int lines = measurer.WrapPlainText(wrapped, c.font, c.widthPixels * 15);
         // A soft wrap "\r\r\n" ends in a hard line end: mark the soft ones before splitting.
-        const QString marked = QString::fromStdString(wrapped).replace(QStringLiteral("\r\r\n"), QStringLiteral("\x01"));
+        const QString marked =
+            QString::fromStdString(wrapped).replace(QStringLiteral("\r\r\n"), QStringLiteral("\x01"));
         for (const QString& hardLine : Split(marked, QStringLiteral("\r\n"))) {
             const std::vector<QString> parts = Split(hardLine, QStringLiteral("\x01"));
             for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -197,8 +201,8 @@ TEST(QtTextMeasurerAhead, GivesTheAnswersOfMeasuringOneByOne)
 {
     std::vector<TextMeasurer::Job> jobs;
     for (int i = 0; i < 40; ++i) {
-        RichText text = Paragraphs({std::string(static_cast<std::size_t>(10 + 7 * i), 'w') + " end", "next"},
-                                   8 + i % 5);
+        RichText text =
+            Paragraphs({std::string(static_cast<std::size_t>(10 + 7 * i), 'w') + " end", "next"}, 8 + i % 5);
         jobs.push_back({text, 900 + 150 * (i % 7)});
     }
     QtTextMeasurer oneByOne;

@@ -88,10 +88,10 @@ std::vector<Case> Models()
     const RichPicture png{.Format = "png", .Data = PngData(8, 6), .Width = 40, .Height = 30};
     const RichPicture wmf{.Format = "wmf", .Data = {1, 2, 3, 4}, .Width = 20, .Height = 10};
     return {
-        {"styles",
-         Text({Paragraph({Plain("plain "), RichRun{.Text = "bold ", .Bold = true},
-                          RichRun{.Text = "both ", .Bold = true, .Italic = true}, RichRun{.Text = "under", .Underline = true},
-                          Plain(" x"), RichRun{.Text = "2", .Offset = 10}, RichRun{.Text = "n", .Offset = -10}})})},
+        {"styles", Text({Paragraph({Plain("plain "), RichRun{.Text = "bold ", .Bold = true},
+                                    RichRun{.Text = "both ", .Bold = true, .Italic = true},
+                                    RichRun{.Text = "under", .Underline = true}, Plain(" x"),
+                                    RichRun{.Text = "2", .Offset = 10}, RichRun{.Text = "n", .Offset = -10}})})},
         {"fonts, sizes and colours",
          Text({Paragraph({RichRun{.Text = "Title", .FontName = "Times New Roman", .FontSize = 14, .Color = RED},
                           RichRun{.Text = " small", .FontSize = 8.5, .Color = BROWN},
@@ -101,10 +101,9 @@ std::vector<Case> Models()
          Text({Paragraph({Plain("see "), RichRun{.Text = "here", .LinkId = 1}, RichRun{.Text = "there", .LinkId = 2},
                           RichRun{.Text = " bold", .Bold = true, .LinkId = 2}, Plain(".")}),
                Paragraph({RichRun{.Text = "next paragraph", .LinkId = 2}})})},
-        {"alignments",
-         Text({Paragraph({Plain("centred")}, Align::Center), Paragraph({Plain("right")}, Align::Right),
-               Paragraph({Plain("justified")}, Align::Justify), Paragraph({}, Align::Center),
-               Paragraph({Plain("left")})})},
+        {"alignments", Text({Paragraph({Plain("centred")}, Align::Center), Paragraph({Plain("right")}, Align::Right),
+                             Paragraph({Plain("justified")}, Align::Justify), Paragraph({}, Align::Center),
+                             Paragraph({Plain("left")})})},
         {"pictures",
          Text({Paragraph({Plain("a "), png, Plain(" b")}),
                Paragraph({png, RichRun{.Text = "linked", .LinkId = 3}, wmf, RichRun{.Text = "linked", .LinkId = 3}}),
@@ -161,11 +160,11 @@ TEST(RichTextDocument, AStoredTextPutThroughADocumentIsStoredTheSame)
 
 TEST(RichTextDocument, TheDocumentShowsTheFormattingAndPicturesOfTheText)
 {
-    const RichText text = Text({Paragraph({RichRun{.Text = "bold", .FontName = "Georgia", .FontSize = 12, .Bold = true,
-                                                   .Color = RED, .LinkId = 4},
-                                            RichPicture{.Format = "png", .Data = PngData(8, 6), .Width = 40, .Height = 30},
-                                            RichPicture{.Format = "wmf", .Data = {1, 2}, .Width = 20, .Height = 10}},
-                                           Align::Right)});
+    const RichText text = Text({Paragraph(
+        {RichRun{.Text = "bold", .FontName = "Georgia", .FontSize = 12, .Bold = true, .Color = RED, .LinkId = 4},
+         RichPicture{.Format = "png", .Data = PngData(8, 6), .Width = 40, .Height = 30},
+         RichPicture{.Format = "wmf", .Data = {1, 2}, .Width = 20, .Height = 10}},
+        Align::Right)});
     QTextDocument document;
     FillDocument(document, text);
     const QTextBlock block = document.begin();

@@ -119,8 +119,8 @@ int FakeTextMeasurer::WrapPlainText(std::string& text, const Font&, int widthTwi
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
-        lines += WrapLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start), widthTwips,
-                          &out);
+        lines +=
+            WrapLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start), widthTwips, &out);
         if (end == std::string::npos)
             break;
         out += "\r\n";

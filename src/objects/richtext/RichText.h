@@ -27,7 +27,7 @@ struct RichRun {
 struct RichPicture {
     std::string Format;  // "png", "jpeg", "dib" (a BMP without its file header), "wmf", "emf"
     std::vector<std::uint8_t> Data;
-    int Width = 0;   // pixels, as shown in the text
+    int Width = 0;  // pixels, as shown in the text
     int Height = 0;
 
     bool operator==(const RichPicture&) const = default;

@@ -2,6 +2,7 @@
 
 #include "objects/richtext/RichTextReader.h"
 #include "util/FileHelpers.h"
+#include "util/TextHelpers.h"
 
 namespace pagestead {
 
@@ -18,7 +19,8 @@ std::string SaveRichTextPicture(std::string_view pictureGroup, const std::string
     if (!converter.SaveJPEG(path)) {
         html = "<FONT COLOR=\"#FF0000\">[Save error: " + std::to_string(converter.FXError()) + "]</FONT>";
     } else {
-        html = " <IMG SRC=\"images/" + fileName + "\" HEIGHT=\"" + std::to_string(converter.Height()) +
+        // The file is renamed to lower case, and a web server on Linux tells the cases apart.
+        html = " <IMG SRC=\"images/" + LowerCase(fileName) + "\" HEIGHT=\"" + std::to_string(converter.Height()) +
                "\" WIDTH=\"" + std::to_string(converter.Width()) + "\" BORDER=\"0\"> ";
         NameLCaseFile(path);
     }

@@ -84,10 +84,16 @@ std::vector<std::string> FontTable(std::string_view text)
         const std::string_view entry = table.substr(open, table.find('}', open) - open);
         const auto space = entry.find(' ');
         const auto semicolon = entry.find(';');
-        if (space != std::string_view::npos && semicolon != std::string_view::npos && space < semicolon)
-            fonts.emplace_back(entry.substr(space + 1, semicolon - space - 1));
-        else
-            fonts.emplace_back();
+        std::string name;
+        if (space != std::string_view::npos && semicolon != std::string_view::npos && space < semicolon) {
+            // No font has a name with the CR LF that end the table's lines, a brace or a
+            // backslash in it.
+            for (const char c : entry.substr(space + 1, semicolon - space - 1)) {
+                if (c != '\r' && c != '\n' && c != '{' && c != '}' && c != '\\')
+                    name += c;
+            }
+        }
+        fonts.push_back(std::move(name));
     }
     return fonts;
 }
@@ -106,7 +112,7 @@ std::vector<std::int32_t> ColourTable(std::string_view text)
             const ControlWord word = ReadControlWord(table, pos);
             const int index = word.name == "red" ? 0 : word.name == "green" ? 1 : word.name == "blue" ? 2 : -1;
             if (index >= 0) {
-                channels[index] = word.number;
+                channels[index] = std::clamp(word.number, 0, 255);
                 any = true;
             }
         } else if (table[pos++] == ';') {
@@ -136,6 +142,44 @@ void AppendCodePoint(std::string& out, std::uint32_t cp)
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+// The length of the valid UTF-8 character at text[pos], 0 when the bytes there are none.
+std::size_t Utf8Length(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || pos + length > text.size())
+        return 0;
+    std::uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    static constexpr std::uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = cp >= SMALLEST[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    return valid ? length : 0;
+}
+
+// The text with every byte that is not part of a valid UTF-8 character read as a
+// Windows-1252 character, as in a text that was never converted from the code page.
+std::string ValidUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = Utf8Length(text, pos);
+        out += length > 0 ? std::string(text.substr(pos, length)) : AnsiToUtf8(text.substr(pos, 1));
+        pos += std::max<std::size_t>(length, 1);
+    }
+    return out;
 }
 
 class BodyReader {
@@ -200,7 +244,7 @@ public:
                 while (end < body.size() && body[end] != '\\' && body[end] != '{' && body[end] != '}' &&
                        body[end] != '\r' && body[end] != '\n')
                     ++end;
-                Character(std::string(body.substr(pos, end - pos)));
+                Character(ValidUtf8(body.substr(pos, end - pos)));
                 pos = end;
             }
         }
@@ -221,13 +265,10 @@ private:
     void Control(const ControlWord& word, std::string_view body, std::size_t& pos)
     {
         const auto on = !word.hasNumber || word.number != 0;
-        if (word.name == "par") {
+        if (word.name == "par" || word.name == "line") {
             Flush();
             const auto align = m_text.Paragraphs.back().Alignment;
             m_text.Paragraphs.emplace_back().Alignment = align;
-        } else if (word.name == "line") {
-            Flush();
-            m_text.Paragraphs.emplace_back().Alignment = m_text.Paragraphs[m_text.Paragraphs.size() - 2].Alignment;
         } else if (word.name == "tab") {
             Character("\t");
         } else if (word.name == "b") {
@@ -293,7 +334,9 @@ private:
                 AppendCodePoint(m_pending, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
             return;
         }
-        AppendCodePoint(m_pending, unit);
+        std::string character;
+        AppendCodePoint(character, unit);
+        Character(character);
     }
 
     // Passes over the characters that stand in for a "\u" in older readers ("\uc", one
@@ -332,10 +375,14 @@ private:
     }
     void Set(bool& field, bool value) { SetValue(field, value); }
 
+    // Control characters other than the tab are no text.
     void Character(const std::string& text)
     {
         m_highSurrogate = 0;
-        m_pending += text;
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+                m_pending += c;
+        }
     }
 
     template <class T>
@@ -349,10 +396,21 @@ private:
     {
         if (m_pending.empty())
             return;
+        auto& items = m_text.Paragraphs.back().Items;
+        // A change undone before any text leaves the text in the run before it.
+        if (auto* last = items.empty() ? nullptr : std::get_if<RichRun>(&items.back())) {
+            RichRun formatting = *last;
+            formatting.Text = m_run.Text;
+            if (formatting == m_run) {
+                last->Text += m_pending;
+                m_pending.clear();
+                return;
+            }
+        }
         RichRun run = m_run;
         run.Text = std::move(m_pending);
         m_pending.clear();
-        m_text.Paragraphs.back().Items.emplace_back(std::move(run));
+        items.emplace_back(std::move(run));
     }
 
     void Picture(RichPicture picture)

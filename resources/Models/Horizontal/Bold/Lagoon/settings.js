@@ -1,0 +1,17 @@
+menuType = 1;
+menuWidth = 132;
+childOverTop = 0;
+childOverLeft = 1;
+secondsVisible = 1;
+borWid = 0;
+borCol = "#1B5E6B";
+fntCol = "#E6F4F1";
+fntOverCol = "#06303A";
+backCol = "";
+overCol = "#5EEAD4";
+fntSiz = "10pt";
+fntSty = "normal";
+fntWeight = "bold";
+fntFam = "Segoe UI, Helvetica Neue, Arial, sans-serif";
+opacity = 97;
+imgSrc = "images/ar_menu.gif";

@@ -1,0 +1,17 @@
+menuType = 1;
+menuWidth = 132;
+childOverTop = 0;
+childOverLeft = 1;
+secondsVisible = 1;
+borWid = 0;
+borCol = "#E2E8F0";
+fntCol = "#334155";
+fntOverCol = "#FFFFFF";
+backCol = "";
+overCol = "#2563EB";
+fntSiz = "10pt";
+fntSty = "normal";
+fntWeight = "normal";
+fntFam = "Segoe UI, Helvetica Neue, Arial, sans-serif";
+opacity = 97;
+imgSrc = "images/ar_menu.gif";

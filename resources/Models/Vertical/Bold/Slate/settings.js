@@ -1,0 +1,17 @@
+menuType = 0;
+menuWidth = 148;
+childOverTop = 0;
+childOverLeft = 1;
+secondsVisible = 1;
+borWid = 0;
+borCol = "#374151";
+fntCol = "#D1D5DB";
+fntOverCol = "#111827";
+backCol = "";
+overCol = "#FBBF24";
+fntSiz = "10pt";
+fntSty = "normal";
+fntWeight = "normal";
+fntFam = "Segoe UI, Helvetica Neue, Arial, sans-serif";
+opacity = 97;
+imgSrc = "images/ar_menu.gif";

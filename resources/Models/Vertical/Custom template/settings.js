@@ -1,0 +1,17 @@
+menuType = 0;
+menuWidth = 148;
+childOverTop = 0;
+childOverLeft = 1;
+secondsVisible = 1;
+borWid = 0;
+borCol = "#C8C8C8";
+fntCol = "#1F2933";
+fntOverCol = "#FFFFFF";
+backCol = "";
+overCol = "#1F2933";
+fntSiz = "10pt";
+fntSty = "normal";
+fntWeight = "normal";
+fntFam = "Segoe UI, Helvetica Neue, Arial, sans-serif";
+opacity = 95;
+imgSrc = "images/ar_menu.gif";

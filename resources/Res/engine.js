@@ -1,0 +1,1070 @@
+/*
+ * Page scripts of a generated site.
+ *
+ * Copied as it is into the "res" folder of every site and loaded in the head of every page,
+ * after "settings.js" (the menu appearance, global variables) and "arrays.js" (the entries of
+ * the pop-up lists, one global array per menu level: title, address, 0 page / 1 level, ...).
+ *
+ * The generated markup calls:
+ *   chgPageStl(state, n)       mouse over (1) or out (0) of the first-level page entry ID_elPage<n>
+ *   popUp(name, event)         mouse over the first-level level ID_<name> ("elMenu<n>"): open its list
+ *   popDown(name)              mouse out of it: the lists close secondsVisible seconds later
+ *   ViewTip(text, background, textColour, borderColour, size, fade) / HideTip()
+ *                              the tool-tip of a link, shown in the element "vaToolTip"
+ *   popUpWin(address, width, height, scrollbars)
+ *                              a pop-up window; width and height -1 ask for the whole screen
+ *   doTrans(step, count, flag) / PlayStop(count, delay, flag)
+ *                              the slide show in "div_Main" over the pictures "img_1".."img_<count>"
+ *
+ * Once the page is parsed the script also turns the older markup the generator writes into
+ * what current browsers show: the Page-Enter transition of the page, shadow filters, the
+ * "hand" cursor; and it makes the menu usable by touch and keyboard.
+ *
+ * Plain ASCII on purpose: the file is read in the page's own character set.
+ */
+(function () {
+  'use strict';
+
+  const doc = document;
+
+  // ---------------------------------------------------------------------------------------
+  // Settings of "settings.js"
+
+  function setting(name, fallback) {
+    const value = window[name];
+    return value === undefined || value === null ? fallback : value;
+  }
+
+  function numberSetting(name, fallback) {
+    const value = parseFloat(setting(name, fallback));
+    return Number.isFinite(value) ? value : fallback;
+  }
+
+  // "10pt" stays as it is; a bare number is taken as points.
+  function fontSize(value) {
+    const text = String(value).trim();
+    return /^\d+(\.\d+)?$/.test(text) ? text + 'pt' : text;
+  }
+
+  const MENU = {
+    vertical: numberSetting('menuType', 0) !== 1,
+    width: numberSetting('menuWidth', 148),
+    overTop: numberSetting('childOverTop', 0),
+    overLeft: numberSetting('childOverLeft', 1),
+    secondsVisible: Math.max(0, numberSetting('secondsVisible', 1)),
+    borderWidth: Math.max(0, numberSetting('borWid', 1)),
+    borderColour: String(setting('borCol', '#000000')),
+    colour: String(setting('fntCol', '#000000')),
+    overColour: String(setting('fntOverCol', '#FFFFFF')),
+    background: String(setting('backCol', '')),
+    overBackground: String(setting('overCol', '#000000')),
+    fontSize: fontSize(setting('fntSiz', '10pt')),
+    fontStyle: String(setting('fntSty', 'normal')),
+    fontWeight: String(setting('fntWeight', 'normal')),
+    fontFamily: String(setting('fntFam', 'Arial')),
+    opacity: Math.min(100, Math.max(1, numberSetting('opacity', 85))) / 100,
+    arrow: String(setting('imgSrc', ''))
+  };
+
+  // The look of the menu entries, the pop-up lists and the tool-tip. It goes first in the
+  // head, so that a template's own rules of the same weight win over it; the colours and the
+  // font come from the settings through custom properties. The first-level entries are 100%
+  // wide with a padding, which fits their cell only in the border-box model.
+  const BASE_STYLE = `
+.cMenu { box-sizing: border-box; }
+.cMenu.cMenuOver, .cMenu:focus-visible { background-color: var(--ps-over-bg); color: var(--ps-over-fg); }
+.cMenu:focus-visible { outline: 2px solid var(--ps-over-fg); outline-offset: -3px; }
+.cMenuList { position: absolute; z-index: 1000; display: none; box-sizing: border-box;
+  min-width: var(--ps-width); margin: 0; padding: 0; opacity: 0; transition: opacity .25s ease;
+  background: var(--ps-bg); border: var(--ps-border-width) solid var(--ps-border);
+  font-family: var(--ps-font); font-size: var(--ps-size); font-style: var(--ps-style);
+  font-weight: var(--ps-weight); text-align: left; box-shadow: 0 6px 18px rgba(0, 0, 0, .16); }
+.cMenuList.cMenuOpen { display: block; }
+.cMenuList.cMenuShown { opacity: var(--ps-opacity); }
+.cMenuList .cMenuItem { display: flex; align-items: center; justify-content: space-between; gap: 10px;
+  padding: 6px 10px; color: var(--ps-fg); background: transparent; text-decoration: none;
+  white-space: nowrap; cursor: pointer; outline: none; }
+.cMenuList .cMenuItem + .cMenuItem { border-top: var(--ps-border-width) solid var(--ps-border); }
+.cMenuList .cMenuItem:hover, .cMenuList .cMenuItem.cMenuOver, .cMenuList .cMenuItem:focus-visible {
+  background: var(--ps-over-bg); color: var(--ps-over-fg); }
+.cMenuList .cMenuItem img { flex: none; }
+#vaToolTip { pointer-events: none; }
+`;
+
+  function installBaseStyle() {
+    const style = doc.createElement('style');
+    style.textContent = BASE_STYLE;
+    const head = doc.head || doc.documentElement;
+    head.insertBefore(style, head.firstChild);
+    const root = doc.documentElement.style;
+    root.setProperty('--ps-fg', MENU.colour);
+    root.setProperty('--ps-over-fg', MENU.overColour);
+    root.setProperty('--ps-bg', MENU.background || '#FFFFFF');
+    root.setProperty('--ps-over-bg', MENU.overBackground);
+    root.setProperty('--ps-border', MENU.borderColour);
+    root.setProperty('--ps-border-width', MENU.borderWidth + 'px');
+    root.setProperty('--ps-width', MENU.width + 'px');
+    root.setProperty('--ps-font', MENU.fontFamily);
+    root.setProperty('--ps-size', MENU.fontSize);
+    root.setProperty('--ps-style', MENU.fontStyle);
+    root.setProperty('--ps-weight', MENU.fontWeight);
+    root.setProperty('--ps-opacity', String(MENU.opacity));
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Positioning
+
+  // Where, in viewport coordinates, the box of an absolutely positioned child of <body>
+  // starts: the first positioned element of body and html, else the document's origin.
+  function bodyChildOrigin() {
+    for (const el of [doc.body, doc.documentElement]) {
+      if (el && getComputedStyle(el).position !== 'static') {
+        const r = el.getBoundingClientRect();
+        return { x: r.left + el.clientLeft, y: r.top + el.clientTop };
+      }
+    }
+    return { x: -window.scrollX, y: -window.scrollY };
+  }
+
+  // Moves an absolutely positioned child of <body> to a point of the viewport.
+  function placeAt(el, x, y) {
+    const origin = bodyChildOrigin();
+    el.style.left = Math.round(x - origin.x) + 'px';
+    el.style.top = Math.round(y - origin.y) + 'px';
+  }
+
+  function moveToBody(el) {
+    if (el.parentNode !== doc.body) doc.body.appendChild(el);
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Menu
+
+  const menu = {
+    open: [],         // the lists shown, outermost first: { list, owner }
+    lists: new Map(), // array name -> its list element, built on first use
+    closeTimer: 0,
+    hoverOpened: false, // the first list was opened by the mouse resting on its entry
+    pointerType: 'mouse'
+  };
+
+  function levelArray(name) {
+    const entries = window[name];
+    return Array.isArray(entries) && entries.length >= 3 ? entries : null;
+  }
+
+  function isTouch() {
+    return menu.pointerType === 'touch';
+  }
+
+  function cancelClose() {
+    clearTimeout(menu.closeTimer);
+    menu.closeTimer = 0;
+  }
+
+  function scheduleClose() {
+    cancelClose();
+    if (menu.open.length) menu.closeTimer = setTimeout(closeAll, MENU.secondsVisible * 1000);
+  }
+
+  function closeFrom(depth) {
+    while (menu.open.length > depth) {
+      const { list, owner } = menu.open.pop();
+      list.classList.remove('cMenuOpen', 'cMenuShown');
+      owner.classList.remove('cMenuOver');
+      owner.setAttribute('aria-expanded', 'false');
+    }
+  }
+
+  function closeAll() {
+    cancelClose();
+    closeFrom(0);
+  }
+
+  // The background of the lists when the settings leave it empty: the colour the first-level
+  // menu stands on, so that the lists look like the menu area.
+  function menuAreaBackground(entry) {
+    for (let el = entry.parentElement; el && el.nodeType === 1; el = el.parentElement) {
+      const colour = getComputedStyle(el).backgroundColor;
+      if (colour && colour !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(colour)) return colour;
+    }
+    return '#FFFFFF';
+  }
+
+  function buildList(name) {
+    const entries = levelArray(name);
+    if (!entries) return null;
+    const list = doc.createElement('div');
+    list.className = 'cMenuList';
+    list.id = 'list_' + name;
+    list.setAttribute('role', 'menu');
+    for (let i = 0; i + 2 < entries.length; i += 3) {
+      const isLevel = Number(entries[i + 2]) === 1;
+      const item = doc.createElement(isLevel ? 'div' : 'a');
+      item.className = 'cMenuItem';
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      const text = doc.createElement('span');
+      text.innerHTML = String(entries[i]); // titles are written as typed, like the first level
+      item.appendChild(text);
+      if (isLevel) {
+        // The level's own array: this array's name, "_" and the entry's ordinal.
+        item.dataset.level = name + '_' + (i / 3 + 1);
+        item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
+        if (MENU.arrow) {
+          const arrow = doc.createElement('img');
+          arrow.src = MENU.arrow;
+          arrow.alt = '';
+          item.appendChild(arrow);
+        }
+      } else {
+        item.href = String(entries[i + 1]);
+      }
+      list.appendChild(item);
+    }
+    list.addEventListener('mouseover', onListOver);
+    list.addEventListener('mouseleave', scheduleClose);
+    list.addEventListener('click', onListClick);
+    list.addEventListener('keydown', onListKey);
+    doc.body.appendChild(list);
+    return list;
+  }
+
+  function listFor(name) {
+    if (!menu.lists.has(name)) menu.lists.set(name, buildList(name));
+    return menu.lists.get(name);
+  }
+
+  // Shows a list beside (side) or below the rectangle of its owner, inside the window.
+  function showList(list, rect, below) {
+    list.classList.remove('cMenuShown');
+    list.classList.add('cMenuOpen');
+    const width = list.offsetWidth;
+    const height = list.offsetHeight;
+    const room = doc.documentElement.clientWidth || window.innerWidth;
+    let x;
+    let y;
+    if (below) {
+      x = rect.left;
+      y = rect.bottom - MENU.overTop;
+      if (x + width > room) x = room - width;
+    } else {
+      x = rect.right - MENU.overLeft;
+      y = rect.top + MENU.overTop;
+      if (x + width > room) x = rect.left - width + MENU.overLeft;
+      if (y + height > window.innerHeight) y = window.innerHeight - height;
+    }
+    placeAt(list, Math.max(0, x), Math.max(0, y));
+    void list.offsetWidth; // the fade starts from the transparent list just laid out
+    list.classList.add('cMenuShown');
+  }
+
+  function openList(depth, name, owner, rect, below) {
+    const list = listFor(name);
+    if (!list) return null;
+    if (!MENU.background && depth === 0) {
+      doc.documentElement.style.setProperty('--ps-bg', menuAreaBackground(owner));
+    }
+    owner.classList.add('cMenuOver');
+    owner.setAttribute('aria-expanded', 'true');
+    showList(list, rect, below);
+    menu.open.push({ list, owner });
+    return list;
+  }
+
+  function firstLevelEntry(name) {
+    return doc.getElementById('ID_' + name);
+  }
+
+  function openFirstLevel(name) {
+    const entry = firstLevelEntry(name);
+    if (!entry) return null;
+    if (menu.open.length && menu.open[0].owner === entry) {
+      closeFrom(1);
+      return menu.open[0].list;
+    }
+    closeAll();
+    const cell = entry.closest('td') || entry;
+    const arrayName = 'ar' + name.slice(2); // elMenu3 -> arMenu3
+    return openList(0, arrayName, entry, cell.getBoundingClientRect(), !MENU.vertical);
+  }
+
+  function depthOf(list) {
+    return menu.open.findIndex((shown) => shown.list === list);
+  }
+
+  function openSubList(item) {
+    const list = item.parentElement;
+    const depth = depthOf(list);
+    if (depth < 0) return null;
+    if (menu.open[depth + 1] && menu.open[depth + 1].owner === item) {
+      closeFrom(depth + 2);
+      return menu.open[depth + 1].list;
+    }
+    closeFrom(depth + 1);
+    if (!item.dataset.level) return null;
+    const outer = list.getBoundingClientRect();
+    const top = item.getBoundingClientRect().top - list.clientTop;
+    return openList(depth + 1, item.dataset.level, item,
+      { left: outer.left, right: outer.right, top, bottom: top }, false);
+  }
+
+  function focusItem(list, index) {
+    if (!list) return;
+    const items = list.querySelectorAll('.cMenuItem');
+    if (items.length) items[(index + items.length) % items.length].focus();
+  }
+
+  function onListOver(event) {
+    cancelClose();
+    const item = event.target.closest('.cMenuItem');
+    if (!item || isTouch()) return;
+    openSubList(item);
+  }
+
+  function onListClick(event) {
+    const item = event.target.closest('.cMenuItem');
+    if (!item || !item.dataset.level) return; // a page entry is a link and leads to its page
+    const depth = depthOf(item.parentElement);
+    const open = menu.open[depth + 1];
+    if (open && open.owner === item && isTouch()) closeFrom(depth + 1);
+    else openSubList(item);
+  }
+
+  function onListKey(event) {
+    const item = event.target.closest('.cMenuItem');
+    const list = event.currentTarget;
+    const depth = depthOf(list);
+    if (!item || depth < 0) return;
+    const items = Array.from(list.querySelectorAll('.cMenuItem'));
+    const at = items.indexOf(item);
+    const owner = menu.open[depth].owner;
+    switch (event.key) {
+      case 'ArrowDown': focusItem(list, at + 1); break;
+      case 'ArrowUp': focusItem(list, at - 1); break;
+      case 'Home': focusItem(list, 0); break;
+      case 'End': focusItem(list, items.length - 1); break;
+      case 'ArrowRight':
+      case 'Enter':
+      case ' ':
+        if (item.dataset.level) focusItem(openSubList(item), 0);
+        else if (event.key === 'ArrowRight') return;
+        else item.click();
+        break;
+      case 'ArrowLeft':
+      case 'Escape':
+        closeFrom(depth);
+        owner.focus();
+        break;
+      case 'Tab':
+        closeAll();
+        return;
+      default:
+        return;
+    }
+    event.preventDefault();
+  }
+
+  function onEntryKey(event) {
+    const entry = event.currentTarget;
+    const name = entry.id.slice(3);
+    const opens = event.key === 'Enter' || event.key === ' ' || event.key === 'ArrowDown' ||
+      (MENU.vertical && event.key === 'ArrowRight');
+    if (opens) {
+      event.preventDefault();
+      cancelClose();
+      menu.hoverOpened = false;
+      focusItem(openFirstLevel(name), 0);
+    } else if (event.key === 'Escape') {
+      closeAll();
+    }
+  }
+
+  // A tap or a click toggles the list; a click right after the mouse opened the list by
+  // resting on the entry leaves it open.
+  function onEntryClick(event) {
+    const entry = event.currentTarget;
+    const isOpen = menu.open.length > 0 && menu.open[0].owner === entry;
+    if (isOpen && menu.hoverOpened) {
+      menu.hoverOpened = false;
+      return;
+    }
+    cancelClose();
+    if (isOpen) closeAll();
+    else {
+      menu.hoverOpened = false;
+      openFirstLevel(entry.id.slice(3));
+    }
+  }
+
+  function isInMenu(node) {
+    return !!(node && node.closest && node.closest('.cMenuList, [id^="ID_elMenu"]'));
+  }
+
+  function initMenu() {
+    for (const entry of doc.querySelectorAll('[id^="ID_elMenu"]')) {
+      entry.tabIndex = 0;
+      entry.setAttribute('role', 'button');
+      entry.setAttribute('aria-haspopup', 'menu');
+      entry.setAttribute('aria-expanded', 'false');
+      entry.addEventListener('click', onEntryClick);
+      entry.addEventListener('keydown', onEntryKey);
+    }
+    for (const entry of doc.querySelectorAll('[id^="ID_elPage"]')) {
+      entry.tabIndex = 0;
+      entry.setAttribute('role', 'link');
+      entry.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+          event.preventDefault();
+          entry.click();
+        }
+      });
+    }
+    // Which kind of pointer comes next: a tap also sends mouse events, which must not open
+    // a list that the tap's click then closes again.
+    const notePointer = (event) => { menu.pointerType = event.pointerType || 'mouse'; };
+    doc.addEventListener('pointerover', notePointer, true);
+    doc.addEventListener('pointerdown', notePointer, true);
+    doc.addEventListener('click', (event) => { if (!isInMenu(event.target)) closeAll(); });
+    doc.addEventListener('focusin', (event) => { if (menu.open.length && !isInMenu(event.target)) closeAll(); });
+    doc.addEventListener('keydown', (event) => { if (event.key === 'Escape') closeAll(); });
+    // Phones resize the window while scrolling; only a change of width moves the menu.
+    let width = window.innerWidth;
+    window.addEventListener('resize', () => {
+      if (window.innerWidth !== width) closeAll();
+      width = window.innerWidth;
+    });
+    window.addEventListener('pageshow', closeAll);
+  }
+
+  window.chgPageStl = function (state, n) {
+    const entry = doc.getElementById('ID_elPage' + n);
+    if (!entry) return;
+    if (Number(state) === 1) {
+      entry.classList.add('cMenuOver');
+      if (!isTouch() && menu.open.length) closeAll();
+    } else {
+      entry.classList.remove('cMenuOver');
+    }
+  };
+
+  window.popUp = function (name) {
+    cancelClose();
+    const entry = firstLevelEntry(name);
+    if (!entry || isTouch()) return; // a tap opens the list through its click
+    const wasOpen = menu.open.length > 0 && menu.open[0].owner === entry;
+    if (openFirstLevel(String(name))) {
+      if (!wasOpen) menu.hoverOpened = true;
+    } else {
+      entry.classList.add('cMenuOver'); // a level without entries still answers the mouse
+    }
+  };
+
+  window.popDown = function (name) {
+    const entry = firstLevelEntry(name);
+    if (entry && !(menu.open.length && menu.open[0].owner === entry)) entry.classList.remove('cMenuOver');
+    scheduleClose();
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // Tool-tips
+
+  // Sizes 0 to 6 are the seven font sizes of HTML, 1 to 7.
+  const TIP_SIZES = ['x-small', 'small', 'medium', 'large', 'x-large', 'xx-large', 'xxx-large'];
+  const tip = { shown: false, x: 0, y: 0, anchor: null };
+
+  function tipElement() {
+    let el = doc.getElementById('vaToolTip');
+    if (!el && doc.body) {
+      el = doc.createElement('div');
+      el.id = 'vaToolTip';
+    }
+    if (el) {
+      moveToBody(el); // measured from the document, wherever the page put it
+      el.style.position = 'absolute';
+      el.style.zIndex = '2000';
+    }
+    return el;
+  }
+
+  function placeTip() {
+    const el = doc.getElementById('vaToolTip');
+    if (!el || !tip.shown) return;
+    let x = tip.x + 14;
+    let y = tip.y + 20;
+    if (tip.anchor) {
+      const r = tip.anchor.getBoundingClientRect();
+      x = r.left;
+      y = r.bottom + 6;
+    }
+    const room = doc.documentElement.clientWidth || window.innerWidth;
+    if (x + el.offsetWidth > room - 4) x = Math.max(4, room - 4 - el.offsetWidth);
+    if (y + el.offsetHeight > window.innerHeight - 4) y = Math.max(4, tip.y - el.offsetHeight - 10);
+    placeAt(el, x, y);
+  }
+
+  window.ViewTip = function (text, background, textColour, borderColour, size, fade) {
+    const el = tipElement();
+    if (!el) return;
+    const event = window.event;
+    tip.anchor = null;
+    if (event && typeof event.clientX === 'number' && (event.clientX || event.clientY)) {
+      tip.x = event.clientX;
+      tip.y = event.clientY;
+    } else if (event && event.target && event.target.getBoundingClientRect) {
+      tip.anchor = event.target; // shown by the keyboard: below the link
+    }
+    el.innerHTML = String(text);
+    const s = el.style;
+    s.background = background || '#FFFFE1';
+    s.color = textColour || '#000000';
+    s.border = '1px solid ' + (borderColour || '#000000');
+    s.fontSize = TIP_SIZES[Math.min(6, Math.max(0, Math.round(Number(size) || 0)))];
+    s.fontFamily = 'system-ui, -apple-system, "Segoe UI", Roboto, Helvetica, Arial, sans-serif';
+    s.lineHeight = '1.35';
+    s.padding = '5px 9px';
+    s.borderRadius = '5px';
+    s.boxShadow = '0 4px 14px rgba(0, 0, 0, .18)';
+    s.maxWidth = '320px';
+    s.width = 'max-content';
+    s.whiteSpace = 'normal';
+    s.visibility = 'visible';
+    tip.shown = true;
+    placeTip();
+    if (Number(fade) === 1) {
+      s.transition = 'none';
+      s.opacity = '0';
+      void el.offsetWidth;
+      s.transition = 'opacity .3s ease';
+    } else {
+      s.transition = 'none';
+    }
+    s.opacity = '1';
+  };
+
+  window.HideTip = function () {
+    const el = doc.getElementById('vaToolTip');
+    tip.shown = false;
+    tip.anchor = null;
+    if (!el) return;
+    el.style.transition = 'none';
+    el.style.opacity = '0';
+    el.style.visibility = 'hidden';
+  };
+
+  function followPointer(event) {
+    tip.x = event.clientX;
+    tip.y = event.clientY;
+    if (tip.shown && !tip.anchor) placeTip();
+  }
+
+  // Links that show a tool-tip under the mouse show it to the keyboard too.
+  function initTips() {
+    const el = doc.getElementById('vaToolTip');
+    if (el) el.style.visibility = 'hidden';
+    doc.addEventListener('mousemove', followPointer, { passive: true });
+    for (const link of doc.querySelectorAll('[onmouseover*="ViewTip"]')) {
+      link.addEventListener('focus', () => link.dispatchEvent(new FocusEvent('mouseover')));
+      link.addEventListener('blur', () => window.HideTip());
+    }
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Pop-up windows
+
+  window.popUpWin = function (address, width, height, scrollbars) {
+    const screenWidth = screen.availWidth || window.innerWidth;
+    const screenHeight = screen.availHeight || window.innerHeight;
+    let w = Math.round(Number(width));
+    let h = Math.round(Number(height));
+    let left = 0;
+    let top = 0;
+    if (w === -1 || h === -1 || !(w > 0) || !(h > 0)) {
+      w = screenWidth;
+      h = screenHeight;
+    } else {
+      left = Math.max(0, Math.round((screenWidth - w) / 2));
+      top = Math.max(0, Math.round((screenHeight - h) / 2));
+    }
+    const scroll = String(scrollbars === undefined ? 'yes' : scrollbars).toLowerCase() === 'no' ? 'no' : 'yes';
+    const features = `width=${w},height=${h},left=${left},top=${top},scrollbars=${scroll},resizable=yes`;
+    const opened = window.open(String(address), '_blank', features);
+    if (opened) {
+      try { opened.focus(); } catch (e) { /* another origin: nothing to do */ }
+    }
+    // Nothing is returned: a "javascript:" link whose value is a text would replace the page.
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // Reveals: the shapes of the transitions, for the page and for the slide show.
+  //
+  // A reveal is made for a box of w x h pixels and gives, for a progress p from 0 to 1, the
+  // part of the box already showing the new content: { d, evenodd }, an SVG path for
+  // clip-path: path(). Paths are built only of absolute moves followed by relative lines and
+  // arcs, so that moving a path to another origin is moving its "M" points.
+
+  function rect(x, y, w, h) {
+    if (!(w > 0) || !(h > 0)) return '';
+    return `M${x.toFixed(1)} ${y.toFixed(1)}h${w.toFixed(1)}v${h.toFixed(1)}h${(-w).toFixed(1)}z`;
+  }
+
+  function circle(cx, cy, r) {
+    if (!(r > 0)) return '';
+    const radius = r.toFixed(1);
+    const d = (2 * r).toFixed(1);
+    return `M${(cx - r).toFixed(1)} ${cy.toFixed(1)}a${radius} ${radius} 0 1 0 ${d} 0` +
+      `a${radius} ${radius} 0 1 0 -${d} 0z`;
+  }
+
+  function moved(d, x, y) {
+    if (!x && !y) return d;
+    return d.replace(/M(-?[\d.]+) (-?[\d.]+)/g,
+      (m, mx, my) => `M${(Number(mx) + x).toFixed(1)} ${(Number(my) + y).toFixed(1)}`);
+  }
+
+  function shuffled(count) {
+    const order = Array.from({ length: count }, (_, i) => i);
+    for (let i = count - 1; i > 0; i--) {
+      const j = Math.floor(Math.random() * (i + 1));
+      [order[i], order[j]] = [order[j], order[i]];
+    }
+    return order;
+  }
+
+  // Cells of a grid shown in a random order, merged into runs along the rows.
+  function randomCells(w, h, columns, rows) {
+    const order = shuffled(columns * rows);
+    const cw = w / columns;
+    const ch = h / rows;
+    return (p) => {
+      const shown = new Uint8Array(columns * rows);
+      const count = Math.floor(p * order.length);
+      for (let i = 0; i < count; i++) shown[order[i]] = 1;
+      let d = '';
+      for (let r = 0; r < rows; r++) {
+        for (let c = 0; c < columns; c++) {
+          if (!shown[r * columns + c]) continue;
+          let end = c;
+          while (end + 1 < columns && shown[r * columns + end + 1]) end++;
+          d += rect(c * cw, r * ch, (end - c + 1) * cw + 0.5, ch + 0.5);
+          c = end;
+        }
+      }
+      return { d };
+    };
+  }
+
+  // A diagonal front in steps of one cell per row, from the corner at the right (fromRight)
+  // or left, and at the bottom (fromBottom) or top.
+  function strips(w, h, fromRight, fromBottom) {
+    const size = Math.max(w, h) / 16;
+    const rows = Math.ceil(h / size);
+    const columns = Math.ceil(w / size);
+    return (p) => {
+      const front = p * (rows + columns);
+      let d = '';
+      for (let r = 0; r < rows; r++) {
+        const behind = fromBottom ? rows - 1 - r : r;
+        const width = Math.min(w, Math.max(0, (front - behind) * size));
+        d += rect(fromRight ? w - width : 0, r * size, width, size + 0.5);
+      }
+      return { d };
+    };
+  }
+
+  function blinds(w, h, vertical) {
+    const bands = 10;
+    return (p) => {
+      let d = '';
+      for (let i = 0; i < bands; i++) {
+        d += vertical ? rect(i * w / bands, 0, p * w / bands + 0.5, h)
+          : rect(0, i * h / bands, w, p * h / bands + 0.5);
+      }
+      return { d };
+    };
+  }
+
+  // Squares of alternate rows (or columns) wipe in one after the other across (or down).
+  function checkerboard(w, h, across) {
+    const cell = Math.max(w, h) / 16;
+    const length = across ? w : h;
+    const lines = Math.ceil((across ? h : w) / cell);
+    const periods = Math.ceil(length / (2 * cell)) + 1;
+    return (p) => {
+      let d = '';
+      for (let line = 0; line < lines; line++) {
+        const shift = line % 2 ? cell : 0;
+        for (let k = -1; k < periods; k++) {
+          const start = k * 2 * cell + shift;
+          const from = Math.max(0, start);
+          const to = Math.min(length, start + p * 2 * cell);
+          if (to <= from) continue;
+          d += across ? rect(from, line * cell, to - from, cell + 0.5)
+            : rect(line * cell, from, cell + 0.5, to - from);
+        }
+      }
+      return { d };
+    };
+  }
+
+  const REVEALS = {
+    boxIn: (w, h) => (p) => ({
+      evenodd: true,
+      d: rect(0, 0, w, h) + rect(p * w / 2, p * h / 2, (1 - p) * w, (1 - p) * h)
+    }),
+    boxOut: (w, h) => (p) => ({ d: rect((1 - p) * w / 2, (1 - p) * h / 2, p * w, p * h) }),
+    circleIn: (w, h) => (p) => ({
+      evenodd: true,
+      d: rect(0, 0, w, h) + circle(w / 2, h / 2, (1 - p) * Math.hypot(w, h) / 2)
+    }),
+    circleOut: (w, h) => (p) => ({ d: circle(w / 2, h / 2, p * Math.hypot(w, h) / 2) }),
+    wipeUp: (w, h) => (p) => ({ d: rect(0, (1 - p) * h, w, p * h) }),
+    wipeDown: (w, h) => (p) => ({ d: rect(0, 0, w, p * h) }),
+    wipeRight: (w, h) => (p) => ({ d: rect(0, 0, p * w, h) }),
+    wipeLeft: (w, h) => (p) => ({ d: rect((1 - p) * w, 0, p * w, h) }),
+    blindsVertical: (w, h) => blinds(w, h, true),
+    blindsHorizontal: (w, h) => blinds(w, h, false),
+    checkerAcross: (w, h) => checkerboard(w, h, true),
+    checkerDown: (w, h) => checkerboard(w, h, false),
+    dissolve: (w, h) => {
+      const size = Math.max(w, h) / 40;
+      return randomCells(w, h, Math.ceil(w / size), Math.ceil(h / size));
+    },
+    splitVerticalIn: (w, h) => (p) => ({ d: rect(0, 0, p * w / 2, h) + rect(w - p * w / 2, 0, p * w / 2, h) }),
+    splitVerticalOut: (w, h) => (p) => ({ d: rect((1 - p) * w / 2, 0, p * w, h) }),
+    splitHorizontalIn: (w, h) => (p) => ({ d: rect(0, 0, w, p * h / 2) + rect(0, h - p * h / 2, w, p * h / 2) }),
+    splitHorizontalOut: (w, h) => (p) => ({ d: rect(0, (1 - p) * h / 2, w, p * h) }),
+    stripsLeftDown: (w, h) => strips(w, h, true, false),
+    stripsLeftUp: (w, h) => strips(w, h, true, true),
+    stripsRightDown: (w, h) => strips(w, h, false, false),
+    stripsRightUp: (w, h) => strips(w, h, false, true),
+    barsHorizontal: (w, h) => randomCells(w, h, 1, Math.ceil(h / 4)),
+    barsVertical: (w, h) => randomCells(w, h, Math.ceil(w / 4), 1)
+  };
+
+  const canClip = !!(window.CSS && CSS.supports && CSS.supports('clip-path', 'path("M0 0h1v1z")'));
+
+  function ease(p) {
+    return p < 0.5 ? 2 * p * p : 1 - Math.pow(-2 * p + 2, 2) / 2;
+  }
+
+  // Plays an effect ("fade" or the name of a reveal) on an element over some seconds. box()
+  // gives the part of the element that shows it, { x, y, w, h } in the element's own
+  // coordinates, asked at every frame. The first frame is drawn at once; done runs at the
+  // end. Returns a function that ends the effect at once.
+  function playEffect(el, effect, seconds, box, done) {
+    const reveals = canClip && REVEALS[effect];
+    let shape = null;
+    let shapeSize = '';
+    const draw = (p) => {
+      if (!reveals) {
+        el.style.opacity = String(ease(p));
+        return;
+      }
+      const b = box();
+      if (shapeSize !== b.w + 'x' + b.h) {
+        shape = REVEALS[effect](b.w, b.h);
+        shapeSize = b.w + 'x' + b.h;
+      }
+      const frame = shape(ease(p));
+      el.style.clipPath = `path(${frame.evenodd ? 'evenodd, ' : ''}"${moved(frame.d, b.x, b.y) || 'M0 0'}")`;
+    };
+    let finished = false;
+    const finish = () => {
+      if (finished) return;
+      finished = true;
+      el.style.clipPath = '';
+      el.style.opacity = '';
+      if (done) done();
+    };
+    const duration = Math.max(0, seconds) * 1000;
+    if (duration === 0) {
+      finish();
+      return finish;
+    }
+    let start = 0;
+    const step = (now) => {
+      if (finished) return;
+      if (!start) start = now;
+      const p = Math.min(1, (now - start) / duration);
+      if (p < 1) {
+        draw(p);
+        requestAnimationFrame(step);
+      } else {
+        finish();
+      }
+    };
+    draw(0);
+    requestAnimationFrame(step);
+    // Pages kept in the background draw no frames; they must not stay hidden.
+    setTimeout(finish, duration + 3000);
+    return finish;
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Page-Enter transitions: META http-equiv="Page-Enter" with blendTrans(Duration=d) or
+  // revealTrans(Duration=d,Transition=t), t from 0 to 23.
+
+  const PAGE_REVEALS = [
+    'boxIn', 'boxOut', 'circleIn', 'circleOut', 'wipeUp', 'wipeDown', 'wipeRight', 'wipeLeft',
+    'blindsVertical', 'blindsHorizontal', 'checkerAcross', 'checkerDown', 'dissolve',
+    'splitVerticalIn', 'splitVerticalOut', 'splitHorizontalIn', 'splitHorizontalOut',
+    'stripsLeftDown', 'stripsLeftUp', 'stripsRightDown', 'stripsRightUp',
+    'barsHorizontal', 'barsVertical'
+  ];
+
+  function filterParameters(text) {
+    const parameters = {};
+    for (const [, name, value] of String(text).matchAll(/(\w+)\s*=\s*([^,)]*)/g)) {
+      parameters[name.toLowerCase()] = value.trim();
+    }
+    return parameters;
+  }
+
+  function pageEnterEffect() {
+    const meta = doc.querySelector('meta[http-equiv="page-enter" i]');
+    if (!meta) return null;
+    const found = /^\s*(blendTrans|revealTrans)\s*\(([^)]*)\)/i.exec(meta.getAttribute('content') || '');
+    if (!found) return null;
+    const parameters = filterParameters(found[2]);
+    const seconds = parseFloat(parameters.duration);
+    if (!(seconds > 0)) return null;
+    if (found[1].toLowerCase() === 'blendtrans') return { effect: 'fade', seconds };
+    let transition = Math.round(Number(parameters.transition));
+    if (!(transition >= 0 && transition <= 23)) return null;
+    if (transition === 23) transition = Math.floor(Math.random() * 23);
+    return { effect: PAGE_REVEALS[transition], seconds };
+  }
+
+  // The visible part of the page in the coordinates of the root element.
+  function viewportBox() {
+    const r = doc.documentElement.getBoundingClientRect();
+    return { x: -r.left, y: -r.top, w: window.innerWidth, h: window.innerHeight };
+  }
+
+  // The first frame is drawn while the head is read, so the page does not show before it
+  // enters; the effect runs once the document is parsed.
+  function startPageEnter() {
+    let entering;
+    try {
+      entering = pageEnterEffect();
+      if (!entering || (window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches)) return;
+    } catch (e) {
+      return;
+    }
+    const root = doc.documentElement;
+    let stop = null;
+    const hideUntilParsed = entering.effect === 'fade' || !canClip
+      ? () => { root.style.opacity = '0'; }
+      : () => { root.style.clipPath = 'inset(50%)'; };
+    hideUntilParsed();
+    const safety = setTimeout(() => { root.style.opacity = ''; root.style.clipPath = ''; }, 10000);
+    whenParsed(() => {
+      clearTimeout(safety);
+      root.style.opacity = '';
+      root.style.clipPath = '';
+      stop = playEffect(root, entering.effect, entering.seconds, viewportBox);
+    });
+    window.addEventListener('pagehide', () => { if (stop) stop(); });
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Slide show: the visible picture inside "div_Main" shows in turn the hidden pictures
+  // "img_1" to "img_<count>", with the effect of the area's transition filter.
+
+  // Filters of the slide show (progid:DXImageTransform.Microsoft.<Name>(...)) and the reveal
+  // each one plays; a filter not listed here fades.
+  const SLIDE_EFFECTS = {
+    barn: (q) => (q.orientation === 'horizontal' ? 'splitHorizontal' : 'splitVertical') +
+      (q.motion === 'in' ? 'In' : 'Out'),
+    blinds: (q) => (q.direction === 'left' || q.direction === 'right' ? 'blindsVertical' : 'blindsHorizontal'),
+    checkerboard: (q) => (q.direction === 'up' || q.direction === 'down' ? 'checkerDown' : 'checkerAcross'),
+    fade: () => 'fade',
+    gradientwipe: (q) => (q.wipestyle === '1' ? (q.motion === 'reverse' ? 'wipeUp' : 'wipeDown')
+      : (q.motion === 'reverse' ? 'wipeLeft' : 'wipeRight')),
+    iris: (q) => ((q.irisstyle || '').toUpperCase() === 'SQUARE' ? 'box' : 'circle') +
+      (q.motion === 'in' ? 'In' : 'Out'),
+    randombars: (q) => (q.orientation === 'vertical' ? 'barsVertical' : 'barsHorizontal'),
+    randomdissolve: () => 'dissolve',
+    strips: (q) => ({ rightdown: 'stripsRightDown', leftdown: 'stripsLeftDown', rightup: 'stripsRightUp',
+      leftup: 'stripsLeftUp' })[(q.motion || '').toLowerCase()] || 'stripsRightDown'
+  };
+  const SLIDE_SECONDS = 0.8;
+
+  function slideEffect(area) {
+    const found = /DXImageTransform\.Microsoft\.(\w+)\s*\(([^)]*)\)/i.exec(area.getAttribute('style') || '');
+    if (!found) return 'fade';
+    const choose = SLIDE_EFFECTS[found[1].toLowerCase()];
+    const parameters = filterParameters(found[2]);
+    for (const name of Object.keys(parameters)) parameters[name] = parameters[name].toLowerCase();
+    return (choose && choose(parameters)) || 'fade';
+  }
+
+  const show = { current: 1, timer: 0, playing: false, change: null };
+
+  function showPicture(index) {
+    const area = doc.getElementById('div_Main');
+    const source = doc.getElementById('img_' + index);
+    show.current = index;
+    if (!area || !source) return;
+    if (show.change) show.change(); // the change before ends at once
+    let picture = area.querySelector('img');
+    if (!picture) {
+      // The first picture could not be made: the area has had no picture until now.
+      picture = doc.createElement('img');
+      (area.querySelector('center') || area).appendChild(picture);
+    }
+    // The old picture stays under the new one until the new one has entered.
+    const old = picture.cloneNode(false);
+    old.removeAttribute('onload');
+    old.removeAttribute('id');
+    if (getComputedStyle(area).position === 'static') area.style.position = 'relative';
+    const areaBox = area.getBoundingClientRect();
+    const pictureBox = picture.getBoundingClientRect();
+    Object.assign(old.style, {
+      position: 'absolute', margin: '0', zIndex: '0', clipPath: '', opacity: '',
+      left: (pictureBox.left - areaBox.left - area.clientLeft) + 'px',
+      top: (pictureBox.top - areaBox.top - area.clientTop) + 'px'
+    });
+    area.insertBefore(old, area.firstChild);
+    picture.style.position = 'relative';
+    picture.style.zIndex = '1';
+
+    const effect = slideEffect(area);
+    const hidden = effect === 'fade' || !canClip ? ['opacity', '0'] : ['clipPath', 'inset(50%)'];
+    picture.style[hidden[0]] = hidden[1];
+    picture.src = source.src;
+    picture.width = source.width;
+    picture.height = source.height;
+
+    let stopEffect = null;
+    let over = false;
+    const end = () => {
+      if (over) return;
+      over = true;
+      if (stopEffect) stopEffect();
+      picture.style.opacity = '';
+      picture.style.clipPath = '';
+      old.remove();
+      if (show.change === end) show.change = null;
+    };
+    show.change = end;
+    const start = () => {
+      if (over) return;
+      picture.style[hidden[0]] = '';
+      const box = () => ({ x: 0, y: 0, w: picture.offsetWidth, h: picture.offsetHeight });
+      stopEffect = playEffect(picture, effect, SLIDE_SECONDS, box, end);
+    };
+    const ready = picture.decode ? picture.decode() : Promise.resolve();
+    ready.then(start, start);
+  }
+
+  window.doTrans = function (step, count) {
+    const total = Math.round(Number(count));
+    if (!(total > 0)) return;
+    const next = ((((show.current - 1 + Math.round(Number(step))) % total) + total) % total) + 1;
+    showPicture(next);
+  };
+
+  function playButton() {
+    return doc.querySelector('img[name="cmd_Auto"]');
+  }
+
+  window.PlayStop = function (count, delay, flag) {
+    // The first picture's load event calls with flag 1, and it fires again at every change.
+    if (Number(flag) === 1 && show.playing) return;
+    const button = playButton();
+    if (show.playing) {
+      clearInterval(show.timer);
+      show.playing = false;
+      if (button) {
+        button.src = 'images/ss_play.gif';
+        button.alt = 'Play';
+      }
+      return;
+    }
+    const seconds = Math.max(1, Number(delay) || 1);
+    show.playing = true;
+    show.timer = setInterval(() => window.doTrans(1, count, 0), seconds * 1000);
+    if (button) {
+      button.src = 'images/ss_pause.gif';
+      button.alt = 'Pause';
+    }
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // Older markup
+
+  const SHADOW = /DXImageTransform\.Microsoft\.Shadow\s*\(([^)]*)\)/i;
+
+  // Shadow(direction=d,color=c,strength=s): a shadow s pixels long towards d degrees
+  // (0 up, 90 right, 135 down and right).
+  function upgradeShadow(el) {
+    const found = SHADOW.exec(el.getAttribute('style') || '');
+    if (!found) return;
+    const q = filterParameters(found[1]);
+    const direction = (Number.isFinite(parseFloat(q.direction)) ? parseFloat(q.direction) : 225) * Math.PI / 180;
+    const strength = Number.isFinite(parseFloat(q.strength)) ? parseFloat(q.strength) : 5;
+    const colour = q.color || '#000000';
+    const dx = Math.round(Math.sin(direction)) * strength;
+    const dy = -Math.round(Math.cos(direction)) * strength;
+    const style = getComputedStyle(el);
+    const isBox = el.tagName === 'IMG' || el.tagName === 'TABLE' || style.backgroundImage !== 'none' ||
+      !/^(transparent|rgba\(.*,\s*0\))$/.test(style.backgroundColor);
+    if (isBox) el.style.boxShadow = `${dx}px ${dy}px ${strength}px ${colour}`;
+    else el.style.filter = `drop-shadow(${dx}px ${dy}px ${strength / 2}px ${colour})`;
+  }
+
+  const HAND = /cursor\s*:\s*hand\b/gi;
+
+  function upgradeMarkup() {
+    for (const el of doc.querySelectorAll('[style]')) {
+      const text = el.getAttribute('style');
+      if (/Microsoft\.Shadow/i.test(text)) upgradeShadow(el);
+      if (HAND.test(text)) el.style.cursor = 'pointer';
+      HAND.lastIndex = 0;
+    }
+    for (const style of doc.querySelectorAll('style')) {
+      if (HAND.test(style.textContent)) style.textContent = style.textContent.replace(HAND, 'cursor: pointer');
+      HAND.lastIndex = 0;
+    }
+    // Pictures and boxes that act on a click (slide-show buttons, gallery tiles) take the
+    // keyboard focus and answer Enter and Space.
+    for (const el of doc.querySelectorAll('[onclick]:not(a):not(button):not(input):not([tabindex])')) {
+      el.tabIndex = 0;
+      el.setAttribute('role', 'button');
+      el.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+          event.preventDefault();
+          el.click();
+        }
+      });
+    }
+    // The "add to favourites" link of older browsers.
+    try {
+      if (window.external && typeof window.external.AddFavorite !== 'function') {
+        window.external.AddFavorite = function () {
+          const key = /Mac/i.test(navigator.platform) ? 'Cmd' : 'Ctrl';
+          window.alert(`Press ${key}+D to add this page to your bookmarks.`);
+        };
+      }
+    } catch (e) { /* a browser that keeps the object closed */ }
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Start
+
+  function whenParsed(run) {
+    if (doc.readyState === 'loading') doc.addEventListener('DOMContentLoaded', run, { once: true });
+    else run();
+  }
+
+  installBaseStyle();
+  startPageEnter();
+  whenParsed(() => {
+    upgradeMarkup();
+    initMenu();
+    initTips();
+  });
+})();
