@@ -33,21 +33,22 @@ QImage Opaque(const QImage& image)
     return opaque;
 }
 
-// The size to decode a picture of the given size at so that it is still at least twice
-// the needed size; the picture's own size when that is not smaller.
+// The size to decode a JPEG picture at: the smallest of its sizes reduced by 8, 4 or 2 that
+// is still at least the needed size, so that the decoder's own scaling (in the frequency
+// domain, an average of each 8, 4 or 2 pixels square) does the large reduction. The
+// reduced sides are rounded down: the decoder's sides are rounded up, and Qt only asks it
+// for a reduction by d when the side asked for fits d times into the picture's. The
+// picture's own size when no reduction leaves enough.
 QSize ReducedSize(QSize size, int neededWidth, int neededHeight)
 {
     if ((neededWidth <= 0 && neededHeight <= 0) || size.isEmpty())
         return size;
-    double factor = 0;
-    if (neededWidth > 0)
-        factor = std::max(factor, 2.0 * neededWidth / size.width());
-    if (neededHeight > 0)
-        factor = std::max(factor, 2.0 * neededHeight / size.height());
-    if (factor >= 1)
-        return size;
-    return {std::max(1, static_cast<int>(std::ceil(size.width() * factor))),
-            std::max(1, static_cast<int>(std::ceil(size.height() * factor)))};
+    for (const int d : {8, 4, 2}) {
+        const QSize reduced(size.width() / d, size.height() / d);
+        if (reduced.width() >= std::max(neededWidth, 1) && reduced.height() >= std::max(neededHeight, 1))
+            return reduced;
+    }
+    return size;
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ public:
 
     static constexpr int DEFAULT_QUALITY = 70;
 
-    // A JPEG file is decoded at a reduced scale, still at least twice the needed size,
-    // when that is smaller than the picture; SaveJPEG without a Resize decodes it again
-    // in full. A needed width or height of 0 sets no limit in that direction.
+    // A JPEG file is decoded at an eighth, a quarter or half of its size when that is
+    // still at least the needed size; a Resize beyond the decoded size and SaveJPEG
+    // without a Resize decode it again in full. A needed width or height of 0 sets no
+    // limit in that direction.
     bool LoadFile(const std::string& path, int neededWidth = 0, int neededHeight = 0) override;
     // "bmp" and "dib" data may come with or without the BMP file header.
     bool LoadData(std::span<const std::uint8_t> data, const std::string& format) override;

@@ -248,6 +248,37 @@ TEST_F(QtPictureConverterTest, APictureDecodedSmallStillHasItsOwnSize)
     }
 }
 
+// Stripes one pixel wide shrunk far are an even grey, whether the picture was decoded small
+// or in full: no pixel shows the stripes again (aliasing).
+TEST_F(QtPictureConverterTest, AFarReductionAveragesFineDetail)
+{
+    QImage stripes(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(stripes.scanLine(y));
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    const std::string path = WriteFile(folder / "stripes.jpg", Encoded(stripes, "JPEG"));
+    for (const bool decodedSmall : {true, false}) {
+        SCOPED_TRACE(decodedSmall ? "decoded small" : "decoded in full");
+        ASSERT_TRUE(decodedSmall ? converter.LoadFile(path, 120, 90) : converter.LoadFile(path));
+        ASSERT_TRUE(converter.Resize(120, 90));
+        const std::string saved = (folder / "grey.jpg").string();
+        converter.SetQuality(95);
+        ASSERT_TRUE(converter.SaveJPEG(saved));
+        const QImage grey(QString::fromStdString(saved));
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < grey.height(); ++y) {
+            for (int x = 0; x < grey.width(); ++x) {
+                darkest = std::min(darkest, qGray(grey.pixel(x, y)));
+                lightest = std::max(lightest, qGray(grey.pixel(x, y)));
+            }
+        }
+        EXPECT_GE(darkest, 100);
+        EXPECT_LE(lightest, 156);
+    }
+}
+
 TEST_F(QtPictureConverterTest, TransparentPartsBecomeWhite)
 {
     QImage image(10, 10, QImage::Format_ARGB32);

@@ -10,11 +10,15 @@ namespace pagestead {
 // "\plain ", control words each ended by a space, "\par" CR LF between paragraphs,
 // pictures as "{\pict ...}" groups with their data in hexadecimal) into the model. Texts
 // of that shape written by other programs load too: unknown control words and groups are
-// passed over, "\'hh" is a Windows-1252 character, "\uN" a Unicode one. Never fails: what
-// cannot be read is left out and the rest of the text is kept. The tables become the text's
-// Fonts and Colors; a "\f" or "\cf" number beyond its table is the table's first entry,
-// as in the HTML converter, and with no table Arial or black. A text with nothing in it is
-// no paragraphs.
+// passed over, "\'hh" is a Windows-1252 character, "\uN" a Unicode one, and a byte that
+// is not part of a UTF-8 character is read as Windows-1252. Never fails: what cannot be
+// read is left out and the rest of the text is kept.
+//
+// The tables become the text's Fonts and Colors (channels beyond 0 to 255 are taken to the
+// nearest); a "\f" or "\cf" number beyond its table is the table's first entry, as in the
+// HTML converter, and with no table the text stays in Arial or black. Neighbouring text of
+// the same formatting is one run, control characters other than the tab are left out, and
+// a text with nothing in it is no paragraphs.
 RichText ReadRichText(std::string_view stored);
 
 // The picture of one "{\pict ...}" group: its format (from \pngblip, \jpegblip, \dibitmap,

@@ -27,8 +27,6 @@ struct Format {
     bool bold = false;
     bool italic = false;
     int offset = 0;  // 1 superscript, -1 subscript
-
-    bool operator==(const Format&) const = default;
 };
 
 // The parts of a format that are opened and closed like tags. When several open together

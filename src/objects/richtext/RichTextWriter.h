@@ -26,10 +26,11 @@ namespace pagestead {
 //
 // Characters the converter would take for control words are written so that it passes
 // them on: a character of Windows-1252 is written as it is (UTF-8 in memory, converted with
-// the project file); any other is "\uN ?" (N the UTF-16 unit as a signed number, "?" what
+// the project file); any other is "\uN ?" (N a UTF-16 unit as a signed number, "?" what
 // older readers show); a brace is "\u123 {" or "\u125 }", and a backslash "\u92 /", which
-// the converter gives as "/" as it gives the "\\" of older texts. A line break inside a run
-// is a paragraph end. The text does not end with the closing brace of its group.
+// the converter gives as "/" as it gives the "\\" of older texts. A line break inside a
+// run is a paragraph end; other control characters than the tab are left out. The text
+// does not end with the closing brace of its group.
 std::string WriteRichText(const RichText& text);
 
 }  // namespace pagestead
