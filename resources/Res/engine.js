@@ -871,100 +871,552 @@
 
   // ---------------------------------------------------------------------------------------
   // Slide show: the visible picture inside "div_Main" shows in turn the hidden pictures
-  // "img_1" to "img_<count>", with the effect of the area's transition filter.
+  // "img_1" to "img_<count>".
+  //
+  // A change plays the transition named by the filter in the style of the area,
+  // "progid:DXImageTransform.Microsoft.<Name>(<name>=<value>,...)". The visible picture takes
+  // the new picture at once; for the time of the change two layers the size of the area are
+  // laid over it: "before", the area as it was, and "after", the area as it is now, above it.
+  // Both are opaque, in the colour the area stands on, so that a transition changes the
+  // whole area, as the filters did. A transition draws the change at a progress p from 0 to 1
+  // on these layers: by clipping "after" to a shape (clip-path: path()), by a mask, by moving
+  // or stretching the layers, or by erasing "before", drawn on a canvas, a piece at a time.
 
-  // Filters of the slide show (progid:DXImageTransform.Microsoft.<Name>(...)) and the reveal
-  // each one plays; a filter not listed here fades.
-  const SLIDE_EFFECTS = {
-    barn: (q) => (q.orientation === 'horizontal' ? 'splitHorizontal' : 'splitVertical') +
-      (q.motion === 'in' ? 'In' : 'Out'),
-    blinds: (q) => (q.direction === 'left' || q.direction === 'right' ? 'blindsVertical' : 'blindsHorizontal'),
-    checkerboard: (q) => (q.direction === 'up' || q.direction === 'down' ? 'checkerDown' : 'checkerAcross'),
-    fade: () => 'fade',
-    gradientwipe: (q) => (q.wipestyle === '1' ? (q.motion === 'reverse' ? 'wipeUp' : 'wipeDown')
-      : (q.motion === 'reverse' ? 'wipeLeft' : 'wipeRight')),
-    iris: (q) => ((q.irisstyle || '').toUpperCase() === 'SQUARE' ? 'box' : 'circle') +
-      (q.motion === 'in' ? 'In' : 'Out'),
-    randombars: (q) => (q.orientation === 'vertical' ? 'barsVertical' : 'barsHorizontal'),
-    randomdissolve: () => 'dissolve',
-    strips: (q) => ({ rightdown: 'stripsRightDown', leftdown: 'stripsLeftDown', rightup: 'stripsRightUp',
-      leftup: 'stripsLeftUp' })[(q.motion || '').toLowerCase()] || 'stripsRightDown'
-  };
-  const SLIDE_SECONDS = 0.8;
+  const SLIDE_SECONDS = 1; // the filters' own duration when they name none
 
-  function slideEffect(area) {
-    const found = /DXImageTransform\.Microsoft\.(\w+)\s*\(([^)]*)\)/i.exec(area.getAttribute('style') || '');
-    if (!found) return 'fade';
-    const choose = SLIDE_EFFECTS[found[1].toLowerCase()];
-    const parameters = filterParameters(found[2]);
-    for (const name of Object.keys(parameters)) parameters[name] = parameters[name].toLowerCase();
-    return (choose && choose(parameters)) || 'fade';
+  function num(value, fallback) {
+    const n = parseFloat(value);
+    return Number.isFinite(n) ? n : fallback;
   }
 
-  const show = { current: 1, timer: 0, playing: false, change: null };
+  function countOf(value, fallback) {
+    return Math.max(1, Math.min(100, Math.round(num(value, fallback))));
+  }
+
+  function fixed(n) {
+    return n.toFixed(1);
+  }
+
+  // A closed polygon through points [x, y]: an absolute move, then relative lines.
+  function polygon(points) {
+    if (points.length < 3) return '';
+    let d = `M${fixed(points[0][0])} ${fixed(points[0][1])}`;
+    for (let i = 1; i < points.length; i++) {
+      d += `l${fixed(points[i][0] - points[i - 1][0])} ${fixed(points[i][1] - points[i - 1][1])}`;
+    }
+    return d + 'z';
+  }
+
+  // The sector of a circle of radius r around (cx, cy) from the angle a0 to a1 (degrees,
+  // clockwise from the x axis), as a polygon whose sides are short enough that r well beyond
+  // the area leaves no gap inside it.
+  function sector(cx, cy, r, a0, a1) {
+    if (!(a1 > a0)) return '';
+    const points = [[cx, cy]];
+    const steps = Math.max(1, Math.ceil((a1 - a0) / 15));
+    for (let i = 0; i <= steps; i++) {
+      const a = (a0 + (a1 - a0) * i / steps) * Math.PI / 180;
+      points.push([cx + r * Math.cos(a), cy + r * Math.sin(a)]);
+    }
+    return polygon(points);
+  }
+
+  // A shape given in units of the half-width and half-height of the area around its centre.
+  function centred(w, h, points) {
+    return polygon(points.map(([u, v]) => [w / 2 + u * w / 2, h / 2 + v * h / 2]));
+  }
+
+  // A plus sign whose arms are 2a wide and reach b from the centre (a < b).
+  function plusPoints(a, b) {
+    return [[-a, -b], [a, -b], [a, -a], [b, -a], [b, a], [a, a], [a, b], [-a, b], [-a, a], [-b, a], [-b, -a],
+      [-a, -a]];
+  }
+
+  // Shapes of the iris, grown by s from 0 (nothing) to 1 (the whole area).
+  const IRIS_SHAPES = {
+    square: (w, h) => (s) => rect((1 - s) * w / 2, (1 - s) * h / 2, s * w, s * h),
+    circle: (w, h) => (s) => circle(w / 2, h / 2, s * Math.hypot(w, h) / 2),
+    diamond: (w, h) => (s) => centred(w, h, [[0, -2 * s], [2 * s, 0], [0, 2 * s], [-2 * s, 0]]),
+    plus: (w, h) => (s) => (s > 0 ? centred(w, h, plusPoints(s, 2 * s)) : ''),
+    // The plus turned by 45 degrees, its arms towards the corners; at s = 1 every point of the
+    // area is within 0.71 of one diagonal and 1.42 from the centre along it.
+    cross: (w, h) => (s) => (s > 0
+      ? centred(w, h, plusPoints(0.75 * s, 1.5 * s).map(([r, q]) => [(r - q) / Math.SQRT2, (r + q) / Math.SQRT2]))
+      : ''),
+    // A five-pointed star, point up, whose inner corners reach the corners of the area at s = 1.
+    star: (w, h) => {
+      const inner = Math.cos(72 * Math.PI / 180) / Math.cos(36 * Math.PI / 180);
+      const reach = Math.hypot(w, h) / 2 / inner * 1.02;
+      return (s) => {
+        if (!(s > 0)) return '';
+        const points = [];
+        for (let i = 0; i < 10; i++) {
+          const r = s * reach * (i % 2 ? inner : 1);
+          const a = (-90 + i * 36) * Math.PI / 180;
+          points.push([w / 2 + r * Math.cos(a), h / 2 + r * Math.sin(a)]);
+        }
+        return polygon(points);
+      };
+    }
+  };
+
+  // Cells of a grid of columns x rows, revealed one after the other in a given order.
+  function cellsInOrder(w, h, columns, rows, order) {
+    const cw = w / columns;
+    const ch = h / rows;
+    return (p) => {
+      let d = '';
+      const shown = Math.floor(p * order.length + 1e-9);
+      for (let i = 0; i < shown; i++) {
+        const cell = order[i];
+        d += rect((cell % columns) * cw, Math.floor(cell / columns) * ch, cw + 0.5, ch + 0.5);
+      }
+      return d;
+    };
+  }
+
+  // From the top left corner round the edges clockwise, towards the centre.
+  function spiralOrder(columns, rows) {
+    const order = [];
+    let [top, bottom, left, right] = [0, rows - 1, 0, columns - 1];
+    while (top <= bottom && left <= right) {
+      for (let c = left; c <= right; c++) order.push(top * columns + c);
+      for (let r = top + 1; r <= bottom; r++) order.push(r * columns + right);
+      if (top < bottom) for (let c = right - 1; c >= left; c--) order.push(bottom * columns + c);
+      if (left < right) for (let r = bottom - 1; r > top; r--) order.push(r * columns + left);
+      top++;
+      bottom--;
+      left++;
+      right--;
+    }
+    return order;
+  }
+
+  // Row by row from the top, left to right, then right to left.
+  function zigzagOrder(columns, rows) {
+    const order = [];
+    for (let r = 0; r < rows; r++) {
+      for (let i = 0; i < columns; i++) order.push(r * columns + (r % 2 ? columns - 1 - i : i));
+    }
+    return order;
+  }
+
+  // Bands across the area (down, up) or along it (right, left), each opening the same way.
+  function blindsShape(w, h, bands, direction) {
+    const along = direction === 'left' || direction === 'right';
+    const backwards = direction === 'up' || direction === 'left';
+    const size = (along ? w : h) / bands;
+    return (p) => {
+      let d = '';
+      const open = p * size;
+      for (let i = 0; i < bands; i++) {
+        const from = i * size + (backwards ? size - open : 0);
+        d += along ? rect(from, 0, open + 0.5, h) : rect(0, from, w, open + 0.5);
+      }
+      return d;
+    };
+  }
+
+  // Squares of squaresX x squaresY, every other one offset by a square along the direction,
+  // each wiping in the direction: the first half of the time shows half the squares, like the
+  // dark ones of a board, the second half the others.
+  function checkerboardShape(w, h, direction, squaresX, squaresY) {
+    const across = direction === 'left' || direction === 'right';
+    const backwards = direction === 'left' || direction === 'up';
+    const length = across ? w : h;
+    const lines = across ? squaresY : squaresX;
+    const cell = length / (across ? squaresX : squaresY);
+    const thickness = (across ? h : w) / lines;
+    return (p) => {
+      let d = '';
+      for (let line = 0; line < lines; line++) {
+        for (let start = line % 2 ? -cell : 0; start < length; start += 2 * cell) {
+          let from = Math.max(0, start);
+          let to = Math.min(length, start + p * 2 * cell);
+          if (to <= from) continue;
+          if (backwards) [from, to] = [length - to, length - from];
+          d += across ? rect(from, line * thickness, to - from + 0.5, thickness + 0.5)
+            : rect(line * thickness, from, thickness + 0.5, to - from + 0.5);
+        }
+      }
+      return d;
+    };
+  }
+
+  function barnShape(w, h, vertical, inwards) {
+    return (p) => {
+      if (vertical) {
+        return inwards ? rect(0, 0, p * w / 2, h) + rect(w - p * w / 2, 0, p * w / 2, h)
+          : rect((1 - p) * w / 2, 0, p * w, h);
+      }
+      return inwards ? rect(0, 0, w, p * h / 2) + rect(0, h - p * h / 2, w, p * h / 2)
+        : rect(0, (1 - p) * h / 2, w, p * h);
+    };
+  }
+
+  // A transition that shows "after" inside a shape: shape(p) gives the path of the part
+  // showing the new area; with `inwards` the old area shrinks into the shape instead.
+  function revealed(w, h, shape, inwards) {
+    return {
+      clips: true,
+      draw(p, layers) {
+        const d = inwards ? rect(0, 0, w, h) + shape(1 - p) : shape(p);
+        layers.after.style.clipPath = `path(${inwards ? 'evenodd, ' : ''}"${d || 'M0 0'}")`;
+      }
+    };
+  }
+
+  const fading = {
+    draw(p, layers) {
+      layers.after.style.opacity = String(p);
+    }
+  };
+
+  const canMask = !!(window.CSS && CSS.supports &&
+    (CSS.supports('mask-image', 'linear-gradient(#000, transparent)') ||
+      CSS.supports('-webkit-mask-image', 'linear-gradient(#000, transparent)')));
+
+  // A soft edge, `size` of the length of the area wide, crosses it.
+  function gradientWipe(w, h, size, vertical, reverse) {
+    if (!canMask) {
+      return revealed(w, h, (p) => (vertical ? rect(0, reverse ? (1 - p) * h : 0, w, p * h)
+        : rect(reverse ? (1 - p) * w : 0, 0, p * w, h)));
+    }
+    const towards = vertical ? (reverse ? 'top' : 'bottom') : (reverse ? 'left' : 'right');
+    return {
+      draw(p, layers) {
+        const edge = p * (1 + size);
+        const mask = `linear-gradient(to ${towards}, #000 ${fixed((edge - size) * 100)}%, ` +
+          `transparent ${fixed(edge * 100)}%)`;
+        layers.after.style.webkitMaskImage = mask;
+        layers.after.style.maskImage = mask;
+      }
+    };
+  }
+
+  // Moves: move(p) gives the transform of each layer ("before", "after"), their origins
+  // (`origins`, left, center or right), whether "before" is drawn above "after"
+  // (`beforeOnTop`) and whether either is not drawn at all (`hideBefore`, `hideAfter`).
+  function moving(move) {
+    return {
+      eased: true,
+      draw(p, layers) {
+        const place = move(p);
+        const origins = place.origins || ['center', 'center'];
+        layers.before.style.transformOrigin = `${origins[0]} center`;
+        layers.after.style.transformOrigin = `${origins[1]} center`;
+        layers.before.style.transform = place.before || '';
+        layers.after.style.transform = place.after || '';
+        layers.before.style.zIndex = place.beforeOnTop ? '2' : '';
+        layers.before.style.visibility = place.hideBefore ? 'hidden' : '';
+        layers.after.style.visibility = place.hideAfter ? 'hidden' : '';
+      }
+    };
+  }
+
+  function slideMove(w, style) {
+    if (style === 'hide') return (p) => ({ before: `translateX(${fixed(-p * w)}px)`, beforeOnTop: true });
+    if (style === 'swap') {
+      // The two areas part, half the width each way, and meet again in the other order.
+      return (p) => {
+        const apart = Math.sin(Math.PI * p) * w / 2;
+        return {
+          before: `translateX(${fixed(-apart)}px)`, after: `translateX(${fixed(apart)}px)`, beforeOnTop: p < 0.5
+        };
+      };
+    }
+    return (p) => ({ before: `translateX(${fixed(-p * w)}px)`, after: `translateX(${fixed((1 - p) * w)}px)` });
+  }
+
+  function stretchMove(style) {
+    const squeeze = (s) => `scaleX(${Math.max(0.0001, s).toFixed(4)})`;
+    if (style === 'push') return (p) => ({ before: squeeze(1 - p), after: squeeze(p), origins: ['right', 'left'] });
+    if (style === 'spin') {
+      // The old area narrows to a line in the middle and the new one widens from it.
+      return (p) => (p < 0.5 ? { before: squeeze(1 - 2 * p), beforeOnTop: true, hideAfter: true }
+        : { after: squeeze(2 * p - 1), hideBefore: true });
+    }
+    return (p) => ({ after: squeeze(p), origins: ['center', 'left'] });
+  }
+
+  // Erasing "before", drawn on a canvas, in pieces of pieceWidth x pieceHeight taken in a
+  // random order: only the pieces due since the last frame are cleared.
+  function erasing(w, h, pieceWidth, pieceHeight) {
+    const columns = Math.max(1, Math.ceil(w / pieceWidth));
+    const rows = Math.max(1, Math.ceil(h / pieceHeight));
+    const total = columns * rows;
+    const order = new Uint32Array(total);
+    for (let i = 0; i < total; i++) order[i] = i;
+    for (let i = total - 1; i > 0; i--) {
+      const j = Math.floor(Math.random() * (i + 1));
+      const t = order[i];
+      order[i] = order[j];
+      order[j] = t;
+    }
+    let cleared = 0;
+    return {
+      canvas: true,
+      draw(p, layers) {
+        const context = layers.context;
+        const due = Math.min(total, Math.floor(p * total + 1e-9));
+        for (; cleared < due; cleared++) {
+          const piece = order[cleared];
+          const x = (piece % columns) * pieceWidth;
+          const y = Math.floor(piece / columns) * pieceHeight;
+          context.clearRect(x, y, pieceWidth, pieceHeight);
+        }
+        layers.before.style.zIndex = '2';
+      }
+    };
+  }
+
+  // The transitions by the filter's name, in lower case, made for an area of w x h pixels
+  // from the filter's parameters q (names and values in lower case).
+  const SLIDE_TRANSITIONS = {
+    barn: (q, w, h) => revealed(w, h, barnShape(w, h, q.orientation !== 'horizontal', q.motion === 'in')),
+    blinds: (q, w, h) => revealed(w, h, blindsShape(w, h, countOf(q.bands, 10), q.direction || 'down')),
+    checkerboard: (q, w, h) => revealed(w, h,
+      checkerboardShape(w, h, q.direction || 'right', countOf(q.squaresx, 12), countOf(q.squaresy, 10))),
+    fade: () => fading,
+    gradientwipe: (q, w, h) => gradientWipe(w, h, Math.max(0, Math.min(1, num(q.gradientsize, 0.25))),
+      q.wipestyle === '1', q.motion === 'reverse'),
+    inset: (q, w, h) => revealed(w, h, (p) => rect(0, 0, p * w, p * h)),
+    iris: (q, w, h) => revealed(w, h, (IRIS_SHAPES[q.irisstyle] || IRIS_SHAPES.plus)(w, h), q.motion === 'in'),
+    radialwipe: (q, w, h) => {
+      const r = 2 * Math.hypot(w, h);
+      if (q.wipestyle === 'wedge') return revealed(w, h, (p) => sector(w / 2, h / 2, r, -90 - 180 * p, -90 + 180 * p));
+      if (q.wipestyle === 'radial') return revealed(w, h, (p) => sector(0, 0, r, 0, 90 * p));
+      return revealed(w, h, (p) => sector(w / 2, h / 2, r, -90, -90 + 360 * p));
+    },
+    wheel: (q, w, h) => {
+      const spokes = countOf(q.spokes, 4);
+      const r = 2 * Math.hypot(w, h);
+      return revealed(w, h, (p) => {
+        let d = '';
+        for (let i = 0; i < spokes; i++) {
+          const from = -90 + i * 360 / spokes;
+          d += sector(w / 2, h / 2, r, from, from + p * 360 / spokes);
+        }
+        return d;
+      });
+    },
+    randombars: (q, w, h) => (q.orientation === 'vertical' ? erasing(w, h, 1, h) : erasing(w, h, w, 1)),
+    randomdissolve: (q, w, h) => {
+      const piece = Math.max(1, Math.round(Math.max(w, h) / 200));
+      return erasing(w, h, piece, piece);
+    },
+    // The filter's bands split the area into strips moving alternately; one band is drawn.
+    slide: (q, w) => moving(slideMove(w, q.slidestyle || 'slide')),
+    spiral: (q, w, h) => {
+      const [columns, rows] = [countOf(q.gridsizex, 16), countOf(q.gridsizey, 16)];
+      return revealed(w, h, cellsInOrder(w, h, columns, rows, spiralOrder(columns, rows)));
+    },
+    zigzag: (q, w, h) => {
+      const [columns, rows] = [countOf(q.gridsizex, 16), countOf(q.gridsizey, 16)];
+      return revealed(w, h, cellsInOrder(w, h, columns, rows, zigzagOrder(columns, rows)));
+    },
+    stretch: (q) => moving(stretchMove(q.stretchstyle || 'spin')),
+    strips: (q, w, h) => {
+      const motion = q.motion || 'rightdown';
+      const strip = strips(w, h, motion.startsWith('left'), motion.endsWith('up'));
+      return revealed(w, h, (p) => strip(p).d);
+    }
+  };
+
+  // The filter of each area, read before its style is first changed: browsers drop the
+  // filter from the style attribute when they write the attribute again.
+  const areaFilters = new WeakMap();
+
+  function areaFilter(area) {
+    if (!areaFilters.has(area)) {
+      areaFilters.set(area, /DXImageTransform\.Microsoft\.(\w+)\s*\(([^)]*)\)/i.exec(area.getAttribute('style') || ''));
+    }
+    return areaFilters.get(area);
+  }
+
+  // The transition of the area's filter and its duration; a filter not known fades.
+  function slideTransition(area, w, h) {
+    const found = areaFilter(area);
+    const q = found ? filterParameters(found[2]) : {};
+    for (const name of Object.keys(q)) q[name] = q[name].toLowerCase();
+    const make = found && SLIDE_TRANSITIONS[found[1].toLowerCase()];
+    let transition = make ? make(q, w, h) : fading;
+    const reduced = window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches;
+    if ((transition.clips && !canClip) || (reduced && transition.eased)) {
+      transition = fading;
+    }
+    const seconds = Math.min(10, Math.max(0.1, num(q.duration, SLIDE_SECONDS)));
+    return { transition, seconds, name: found ? found[1] : 'Fade' };
+  }
+
+  // The colour the area stands on.
+  function backgroundBehind(el) {
+    for (; el && el.nodeType === 1; el = el.parentElement) {
+      const colour = getComputedStyle(el).backgroundColor;
+      if (colour && colour !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(colour)) return colour;
+    }
+    return '#FFFFFF';
+  }
+
+  // Where a picture is drawn inside the area, in the area's coordinates.
+  function placeIn(area, picture) {
+    const a = area.getBoundingClientRect();
+    const r = picture.getBoundingClientRect();
+    return { x: r.left - a.left - area.clientLeft, y: r.top - a.top - area.clientTop, w: r.width, h: r.height };
+  }
+
+  function layer(tag, w, h, background) {
+    const el = doc.createElement(tag);
+    Object.assign(el.style, {
+      position: 'absolute', left: '0', top: '0', width: w + 'px', height: h + 'px', margin: '0', padding: '0',
+      border: '0', overflow: 'hidden', background, zIndex: '1'
+    });
+    return el;
+  }
+
+  function pictureLayer(w, h, background, src, at) {
+    const el = layer('div', w, h, background);
+    const copy = doc.createElement('img');
+    copy.alt = '';
+    Object.assign(copy.style, {
+      position: 'absolute', left: at.x + 'px', top: at.y + 'px', width: at.w + 'px', height: at.h + 'px',
+      margin: '0', padding: '0', border: '0', maxWidth: 'none'
+    });
+    copy.src = src;
+    el.appendChild(copy);
+    return el;
+  }
+
+  // "before" on a canvas, for the transitions that erase it.
+  function canvasLayer(w, h, background, picture, at) {
+    const canvas = layer('canvas', w, h, 'transparent');
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(w * ratio));
+    canvas.height = Math.max(1, Math.round(h * ratio));
+    const context = canvas.getContext && canvas.getContext('2d');
+    if (!context) return null;
+    context.scale(ratio, ratio);
+    context.fillStyle = background;
+    context.fillRect(0, 0, w, h);
+    try {
+      if (picture && picture.complete && picture.naturalWidth) context.drawImage(picture, at.x, at.y, at.w, at.h);
+    } catch (e) { /* a picture that cannot be drawn leaves the background */ }
+    return { canvas, context };
+  }
+
+  const show = { current: 1, timer: 0, playing: false, count: 0, delay: 1, change: null };
 
   function showPicture(index) {
     const area = doc.getElementById('div_Main');
     const source = doc.getElementById('img_' + index);
     show.current = index;
-    if (!area || !source) return;
     if (show.change) show.change(); // the change before ends at once
+    if (!area || !source) return;
+    areaFilter(area);
     let picture = area.querySelector('img');
     if (!picture) {
       // The first picture could not be made: the area has had no picture until now.
       picture = doc.createElement('img');
+      picture.border = 0;
       (area.querySelector('center') || area).appendChild(picture);
     }
-    // The old picture stays under the new one until the new one has entered.
-    const old = picture.cloneNode(false);
-    old.removeAttribute('onload');
-    old.removeAttribute('id');
     if (getComputedStyle(area).position === 'static') area.style.position = 'relative';
-    const areaBox = area.getBoundingClientRect();
-    const pictureBox = picture.getBoundingClientRect();
-    Object.assign(old.style, {
-      position: 'absolute', margin: '0', zIndex: '0', clipPath: '', opacity: '',
-      left: (pictureBox.left - areaBox.left - area.clientLeft) + 'px',
-      top: (pictureBox.top - areaBox.top - area.clientTop) + 'px'
-    });
-    area.insertBefore(old, area.firstChild);
-    picture.style.position = 'relative';
-    picture.style.zIndex = '1';
+    const w = area.clientWidth;
+    const h = area.clientHeight;
+    const background = backgroundBehind(area);
+    const chosen = slideTransition(area, w, h);
+    let transition = chosen.transition;
+    const oldPlace = placeIn(area, picture);
+    const hadPicture = !!(picture.getAttribute('src') && picture.complete && picture.naturalWidth);
 
-    const effect = slideEffect(area);
-    const hidden = effect === 'fade' || !canClip ? ['opacity', '0'] : ['clipPath', 'inset(50%)'];
-    picture.style[hidden[0]] = hidden[1];
+    let before = null;
+    let context = null;
+    if (transition.canvas) {
+      const drawn = canvasLayer(w, h, background, hadPicture ? picture : null, oldPlace);
+      if (drawn) ({ canvas: before, context } = drawn);
+      else transition = fading;
+    }
+    if (!before) {
+      before = hadPicture ? pictureLayer(w, h, background, picture.src, oldPlace) : layer('div', w, h, background);
+    }
+
     picture.src = source.src;
     picture.width = source.width;
     picture.height = source.height;
+    const after = pictureLayer(w, h, background, source.src, placeIn(area, picture));
 
-    let stopEffect = null;
+    const stage = layer('div', w, h, background);
+    stage.style.pointerEvents = 'none';
+    stage.setAttribute('aria-hidden', 'true');
+    stage.dataset.layer = 'stage';
+    stage.dataset.transition = chosen.name;
+    before.dataset.layer = 'before';
+    after.dataset.layer = 'after';
+    before.style.zIndex = '';
+    after.style.zIndex = '1';
+    stage.append(before, after);
+    area.appendChild(stage);
+    const layers = { before, after, context };
+    transition.draw(0, layers);
+
     let over = false;
+    let frame = 0;
+    let timer = 0;
     const end = () => {
       if (over) return;
       over = true;
-      if (stopEffect) stopEffect();
-      picture.style.opacity = '';
-      picture.style.clipPath = '';
-      old.remove();
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+      stage.remove();
       if (show.change === end) show.change = null;
     };
     show.change = end;
-    const start = () => {
+    const run = () => {
       if (over) return;
-      picture.style[hidden[0]] = '';
-      const box = () => ({ x: 0, y: 0, w: picture.offsetWidth, h: picture.offsetHeight });
-      stopEffect = playEffect(picture, effect, SLIDE_SECONDS, box, end);
+      const duration = chosen.seconds * 1000;
+      let start = -1;
+      const step = (now) => {
+        if (over) return;
+        if (start < 0) start = now;
+        const p = Math.min(1, (now - start) / duration);
+        if (p >= 1) {
+          end();
+          return;
+        }
+        transition.draw(transition.eased ? ease(p) : p, layers);
+        frame = requestAnimationFrame(step);
+      };
+      frame = requestAnimationFrame(step);
+      // Pages kept in the background draw no frames; the change must not stay half done.
+      timer = setTimeout(end, duration + 3000);
     };
-    const ready = picture.decode ? picture.decode() : Promise.resolve();
-    ready.then(start, start);
+    const copy = after.querySelector('img');
+    (copy.decode ? copy.decode() : Promise.resolve()).then(run, run);
+  }
+
+  // Moves by step pictures round the show of count pictures. A picture that could not be made
+  // has no hidden picture: it is passed over.
+  function stepBy(step, count) {
+    const total = Math.round(Number(count));
+    const by = Math.round(Number(step));
+    if (!(total > 0) || !by) return;
+    let next = show.current;
+    for (let tries = 0; tries < total; tries++) {
+      next = ((((next - 1 + by) % total) + total) % total) + 1;
+      if (doc.getElementById('img_' + next)) break;
+    }
+    showPicture(next);
+  }
+
+  function startTimer() {
+    clearInterval(show.timer);
+    show.timer = setInterval(() => stepBy(1, show.count), show.delay * 1000);
   }
 
   window.doTrans = function (step, count) {
-    const total = Math.round(Number(count));
-    if (!(total > 0)) return;
-    const next = ((((show.current - 1 + Math.round(Number(step))) % total) + total) % total) + 1;
-    showPicture(next);
+    stepBy(step, count);
+    // While playing, a picture chosen by the visitor stays as long as the others.
+    if (show.playing) startTimer();
   };
 
   function playButton() {
@@ -984,9 +1436,10 @@
       }
       return;
     }
-    const seconds = Math.max(1, Number(delay) || 1);
+    show.count = count;
+    show.delay = Math.max(1, Number(delay) || 1);
     show.playing = true;
-    show.timer = setInterval(() => window.doTrans(1, count, 0), seconds * 1000);
+    startTimer();
     if (button) {
       button.src = 'images/ss_pause.gif';
       button.alt = 'Pause';
@@ -1028,6 +1481,10 @@
     for (const style of doc.querySelectorAll('style')) {
       if (HAND.test(style.textContent)) style.textContent = style.textContent.replace(HAND, 'cursor: pointer');
       HAND.lastIndex = 0;
+    }
+    // hidden=false on a player meant "show it"; today any hidden attribute hides.
+    for (const el of doc.querySelectorAll('embed[hidden]')) {
+      if (/^(false|no|0)$/i.test(el.getAttribute('hidden').trim())) el.removeAttribute('hidden');
     }
     // Pictures and boxes that act on a click (slide-show buttons, gallery tiles) take the
     // keyboard focus and answer Enter and Space.

@@ -95,9 +95,19 @@ void TableGrid::GetFromFile(RecordReader& f)
     }
     if (!f.ok())
         return;
-    ColEdges = std::move(colEdges);
-    RowEdges = std::move(rowEdges);
-    Cells = std::move(cells);
+    // Spans that leave the grid or overlap would send every later use of the cells out of
+    // the table.
+    TableGrid read;
+    read.ColEdges = std::move(colEdges);
+    read.RowEdges = std::move(rowEdges);
+    read.Cells = std::move(cells);
+    if (const std::string broken = read.CheckSpans(); !broken.empty()) {
+        f.Fail(ERR_CORRUPT, "Table cell " + broken);
+        return;
+    }
+    ColEdges = std::move(read.ColEdges);
+    RowEdges = std::move(read.RowEdges);
+    Cells = std::move(read.Cells);
     f.Integer(BorderWidth, "BorderWidth");
     f.Boolean(BorderVisible, "BorderVisible");
     f.Colour(BorderColor, "BorderColor");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pagestead {
@@ -47,6 +48,26 @@ struct TableCell {
     void GetFromFile(RecordReader& f);
 };
 
+// A cell's position, row first.
+struct CellPos {
+    int Row = 0;
+    int Col = 0;
+    bool operator==(const CellPos&) const = default;
+};
+
+// The edge lists and the table-wide values: what an editor takes from a table object and
+// gives back besides the cells (iWidth is ColEdges, iHeight RowEdges).
+struct TableMain {
+    std::vector<std::int16_t> ColEdges;
+    std::vector<std::int16_t> RowEdges;
+    std::int16_t BorderWidth = 15;
+    bool BorderVisible = true;
+    std::int32_t BorderColor = 0;
+    std::int16_t Margin = 75;
+
+    bool operator==(const TableMain&) const = default;
+};
+
 // The grid of a table. Positions and extents are twips, 15 to the pixel of the generated
 // page. ColEdges holds the left edge of every column and, last, the right edge of the
 // table; ColEdges[0] is 0 and the list increases. RowEdges likewise for rows.
@@ -70,9 +91,39 @@ struct TableGrid {
 
     bool operator==(const TableGrid&) const = default;
 
+    TableMain Main() const { return {ColEdges, RowEdges, BorderWidth, BorderVisible, BorderColor, Margin}; }
+
+    // The master cell whose rectangle holds the cell.
+    CellPos MasterOf(int row, int col) const;
+    // Of a master cell: the width in twips its text wraps at (its box less the margin on
+    // both sides and one 15-twip grid line), and the height in twips its text may take.
+    int TextWidth(int row, int col) const;
+    int TextRoom(int row, int col) const;
+    // Of a master cell: the twips its text needs beyond its room, 0 when it fits.
+    int MissingHeight(int row, int col) const;
+    // Some cell, master or covered, has a text that is not blank (spaces only).
+    bool HasText() const;
+    // Some master cell points to the link; covered cells do not count.
+    bool FindLink(std::int16_t id) const;
+    // Twips: the right edge of the table plus one border.
+    int TableWidth() const { return ColEdges.back() + BorderWidth; }
+    // The first break of the span representation, as "(row, col): what", or "" when every
+    // cell lies in exactly one master cell's rectangle, inside the grid, with (0, 0) a
+    // master cell.
+    std::string CheckSpans() const;
+    // Makes every cell of the master cell's rectangle but the master a covered cell with
+    // the offsets to it.
+    void MarkRectangle(int row, int col);
+
     // Fields 9 to 17 of the table record: the edge lists, the cells and the table-wide values.
     void PutInFile(RecordWriter& f) const;
     void GetFromFile(RecordReader& f);
 };
+
+// A cell text as the edit field shows it: every soft break (CR CR LF) taken out.
+std::string RemoveSoftBreaks(std::string_view text);
+
+// Every line break of a text from outside (LF, CR or CR LF) as CR LF.
+std::string NormaliseBreaks(std::string_view text);
 
 }  // namespace pagestead

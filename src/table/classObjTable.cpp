@@ -2,7 +2,11 @@
 
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
+#include "objects/Dialogs.h"
+#include "table/TableModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace pagestead {
@@ -38,6 +42,65 @@ void classObjTable::GetFields(RecordReader& f)
 void classObjTable::GetFromFile_v2x(RecordReader& f, bool /*bPack*/)
 {
     f.Fail(ERR_NO_OLDER_RECORD, "A table object cannot be read from a file of format 2");
+}
+
+std::int16_t classObjTable::Height() const
+{
+    return static_cast<std::int16_t>(std::nearbyint((Grid.RowEdges.back() + Grid.BorderWidth) / 15.0));
+}
+
+void classObjTable::SetData(TableModel& oVaTableControl) const
+{
+    oVaTableControl.SetData(Grid.ColEdges, Grid.RowEdges, Grid.BorderWidth, Grid.BorderVisible, Grid.BorderColor,
+                            Grid.Margin);
+    for (int r = 0; r < Grid.Rows(); ++r) {
+        for (int c = 0; c < Grid.Cols(); ++c)
+            oVaTableControl.SetDataItem(r, c, Grid.Cell(r, c));
+    }
+    oVaTableControl.DrawAll(false);
+}
+
+void classObjTable::GetData(TableModel& oVaTableControl)
+{
+    TableMain main = oVaTableControl.GetData();
+    Grid.ColEdges = std::move(main.ColEdges);
+    Grid.RowEdges = std::move(main.RowEdges);
+    Grid.BorderWidth = main.BorderWidth;
+    Grid.BorderVisible = main.BorderVisible;
+    Grid.BorderColor = main.BorderColor;
+    Grid.Margin = main.Margin;
+    Grid.Cells.assign(static_cast<std::size_t>(Grid.Rows()) * static_cast<std::size_t>(Grid.Cols()), TableCell());
+    for (int r = 0; r < Grid.Rows(); ++r) {
+        for (int c = 0; c < Grid.Cols(); ++c)
+            Grid.Cell(r, c) = oVaTableControl.GetDataItem(r, c);
+    }
+}
+
+std::int16_t classObjTable::AddLink(LinkEditor& oForm, std::int16_t iLinkID)
+{
+    const auto existing = iLinkID > 0 ? std::find_if(Links.begin(), Links.end(),
+                                                     [&](const classLink& link) { return link.Id == iLinkID; })
+                                      : Links.end();
+    classLink edited = existing != Links.end() ? *existing : classLink();
+    if (!edited.ShowDialog(oForm, false))
+        return edited.Id;
+    if (existing != Links.end())
+        *existing = edited;
+    if (edited.Action == 1)
+        return 0;
+    if (existing == Links.end()) {
+        std::int16_t id = 1;
+        while (std::any_of(Links.begin(), Links.end(), [&](const classLink& link) { return link.Id == id; }))
+            ++id;
+        edited.Id = id;
+        Links.push_back(edited);
+    }
+    return edited.Id;
+}
+
+void classObjTable::RemoveUnusedLinks()
+{
+    std::erase_if(Links, [&](const classLink& link) { return !FindLink(link.Id); });
 }
 
 }  // namespace pagestead
