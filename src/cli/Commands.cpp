@@ -3,16 +3,24 @@
 #include "cli/JsonProject.h"
 #include "document/classSite.h"
 #include "objects/frmClass.h"
+#include "publish/CurlTransfer.h"
+#include "publish/TestBuild.h"
+#include "publish/UploadWorker.h"
 #include "util/AtomicSave.h"
 #include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
+#include "util/ProgramFolder.h"
 #include "util/TextHelpers.h"
+#include "util/Texts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 namespace pagestead::cli {
 namespace {
@@ -151,6 +159,124 @@ int Build(const std::string& projectFile, const std::string& outFolder, const st
     site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
     if (!site.Build_All(pageKey))
         return Fail(err, "build", projectFile, "the site could not be generated into " + site.ExportFolder());
+    return EXIT_DONE;
+}
+
+}  // namespace pagestead::cli
+
+namespace pagestead::cli {
+namespace {
+
+// Messages of an upload, after the bar. A failed file asks on the terminal; without one the
+// upload aborts, which is what an unattended run should do.
+class UploadMessages final : public MessageService {
+public:
+    UploadMessages(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
+    Answer Show(const std::string& text, Icon, Buttons buttons) override
+    {
+        std::string line = ReplaceText(ReplaceText(text, "\r\r", ": "), "\r", " ");
+        m_err << (m_terminal ? "\r\x1b[K" : "") << "pagestead-cli: " << line << '\n';
+        if (buttons != Buttons::AbortRetryIgnore)
+            return Answer::Ok;
+        std::ifstream tty;
+        if (m_terminal)
+            tty.open("/dev/tty");
+        for (std::string answer; tty.is_open();) {
+            m_err << "[a]bort, [r]etry or [i]gnore? " << std::flush;
+            if (!std::getline(tty, answer))
+                break;
+            if (answer == "r" || answer == "R")
+                return Answer::Retry;
+            if (answer == "i" || answer == "I")
+                return Answer::Ignore;
+            if (answer == "a" || answer == "A")
+                return Answer::Abort;
+        }
+        return Answer::Abort;
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_terminal;
+};
+
+class UploadBar final : public UploadProgress {
+public:
+    UploadBar(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
+    void Show(const std::string& label, int value, int maximum) override
+    {
+        ShowProgress(m_err, m_terminal, label, maximum > 0 ? value * 100 / maximum : 0);
+    }
+    void Hide() override { ShowProgress(m_err, m_terminal, "", 0); }
+
+private:
+    std::ostream& m_err;
+    bool m_terminal;
+};
+
+}  // namespace
+
+int Upload(const std::string& projectFile, const std::function<std::string()>& askPassword, const std::string& caFile,
+           const std::atomic<bool>& interrupted, std::ostream& err, bool terminal)
+{
+    classSite site;
+    if (!LoadProject(projectFile, site, err))
+        return EXIT_FAILED;
+    UploadSettings settings;
+    settings.address = site.FTPAddress;
+    settings.login = site.FTPLogin;
+    settings.folder = site.FTPFolder;
+    settings.exportFolder = site.ExportFolder();
+    settings.password = Trim(site.FTPSavePassword ? site.FTPPassword : std::string());
+    if (settings.password.empty() && !Trim(site.FTPAddress).empty() && !Trim(site.FTPLogin).empty())
+        settings.password = Trim(askPassword());
+
+    UploadMessages messages(err, terminal);
+    UploadBar bar(err, terminal);
+    CurlTransferOptions options;
+    options.address = settings.address;
+    options.login = settings.login;
+    options.password = settings.password;
+    options.caFile = caFile;
+    UploadWorker worker(std::make_unique<CurlTransfer>(std::move(options)), messages, bar);
+    worker.Start(settings);
+    while (!worker.Finished()) {
+        if (interrupted)
+            worker.Abort();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    switch (worker.Wait()) {
+    case UploadResult::Completed: return EXIT_DONE;
+    case UploadResult::Incomplete:
+        return Fail(err, "upload", projectFile, "some files or folders were left out (see above)");
+    case UploadResult::Aborted: return Fail(err, "upload", projectFile, "the upload was aborted");
+    case UploadResult::NotStarted:
+    case UploadResult::Failed: break;
+    }
+    return Fail(err, "upload", projectFile, "see the message above");
+}
+
+int Preview(const std::string& projectFile, const std::string& pageKey, TextMeasurer& measurer,
+            PictureConverter& converter, std::ostream& out, std::ostream& err, bool terminal)
+{
+    classSite site;
+    if (!LoadProject(projectFile, site, err))
+        return EXIT_FAILED;
+    if (!pageKey.empty() && pageKey != site.HomePage.Key && !site.PageExist(pageKey))
+        return Fail(err, "preview", projectFile, "it has no page with the key '" + pageKey + "'");
+    BuildMessages messages(err, terminal);
+    site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
+    site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
+    const std::string page = TestBuild(site, pageKey, !pageKey.empty());
+    if (page.empty())
+        return Fail(err, "preview", projectFile,
+                    "the test build into " + (ProgramFolder() / "Temp").string() + " failed");
+    out << page << '\n';
+    out.flush();
+    if (std::string reason; !OpenInBrowser(page, reason)) {
+        err << "pagestead-cli: " << LoadText(11) << " (" << reason << ") Open " << page << " yourself.\n";
+        return EXIT_FAILED;
+    }
     return EXIT_DONE;
 }
 

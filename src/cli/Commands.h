@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -37,5 +39,24 @@ int Export(const std::string& projectFile, const std::string& jsonFile, std::ost
 // terminal, otherwise one line per step, the percentage, a tab and the message.
 int Build(const std::string& projectFile, const std::string& outFolder, const std::string& pageKey,
           TextMeasurer& measurer, PictureConverter& converter, std::ostream& err, bool terminal);
+
+}  // namespace pagestead::cli
+
+namespace pagestead::cli {
+
+// Uploads the project's export folder to its server (FTPAddress, FTPLogin, FTPFolder). The
+// password is the one the project saved; when it holds none, askPassword is called for it.
+// Progress and messages go to err as Build's do; on a terminal a failed file asks Abort,
+// Retry or Ignore there, elsewhere it aborts. Setting interrupted aborts the upload: no
+// further file is sent. caFile adds trusted certificates for ftps:// (empty: the system's).
+int Upload(const std::string& projectFile, const std::function<std::string()>& askPassword, const std::string& caFile,
+           const std::atomic<bool>& interrupted, std::ostream& err, bool terminal);
+
+// The Test button: the test build (only the page pageKey when given) into "Temp" of the
+// program folder, then that page (else "index.html") opened in the desktop's browser. The
+// page's path is printed on out; when no browser starts, err says so and the exit code is
+// EXIT_FAILED.
+int Preview(const std::string& projectFile, const std::string& pageKey, TextMeasurer& measurer,
+            PictureConverter& converter, std::ostream& out, std::ostream& err, bool terminal);
 
 }  // namespace pagestead::cli

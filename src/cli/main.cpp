@@ -4,8 +4,12 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdlib>
+#include <termios.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <exception>
 #include <iostream>
@@ -25,7 +29,12 @@ constexpr std::string_view USAGE =
     "  export IN.vgx OUT.json    write the JSON form of a project to a file\n"
     "  build FILE.vgx [--out DIR] [--page KEY]\n"
     "                            generate the site into DIR (default: the project's export folder),\n"
-    "                            only the page KEY when given\n";
+    "                            only the page KEY when given\n"
+    "  upload FILE.vgx [--ca-file PEM]\n"
+    "                            send the generated site to the project's FTP server; the password\n"
+    "                            is the saved one, else read from standard input\n"
+    "  preview FILE.vgx [--page KEY]\n"
+    "                            test build into the program folder's Temp, opened in the browser\n";
 
 int BadArguments(const std::string& problem)
 {
@@ -60,6 +69,74 @@ int RunBuild(const std::vector<std::string>& args, int argc, char** argv)
     return pagestead::cli::Build(project, out, page, measurer, converter, std::cerr, isatty(STDERR_FILENO) != 0);
 }
 
+std::atomic<bool> g_interrupted = false;
+
+// One line of standard input; on a terminal asked for with the typing not shown.
+std::string ReadPassword()
+{
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    termios saved{};
+    if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
+        std::cerr << "Password: " << std::flush;
+        termios quiet = saved;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << '\n';
+    }
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    return password;
+}
+
+// upload FILE.vgx [--ca-file PEM]. Ctrl+C aborts as the Escape key does in the wizard: no
+// further file is sent and the connection is closed.
+int RunUpload(const std::vector<std::string>& args)
+{
+    std::string project;
+    std::string caFile;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--ca-file" && i + 1 < args.size())
+            caFile = args[++i];
+        else if (args[i].rfind("--", 0) == 0 || !project.empty())
+            return BadArguments("unexpected argument '" + args[i] + "' for 'upload'");
+        else
+            project = args[i];
+    }
+    if (project.empty())
+        return BadArguments("'upload' needs a project file");
+    std::signal(SIGINT, [](int) { g_interrupted = true; });
+    return pagestead::cli::Upload(project, ReadPassword, caFile, g_interrupted, std::cerr, isatty(STDERR_FILENO) != 0);
+}
+
+// preview FILE.vgx [--page KEY]
+int RunPreview(const std::vector<std::string>& args, int argc, char** argv)
+{
+    std::string project;
+    std::string page;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--page" && i + 1 < args.size())
+            page = args[++i];
+        else if (args[i].rfind("--", 0) == 0 || !project.empty())
+            return BadArguments("unexpected argument '" + args[i] + "' for 'preview'");
+        else
+            project = args[i];
+    }
+    if (project.empty())
+        return BadArguments("'preview' needs a project file");
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    pagestead::QtTextMeasurer measurer;
+    pagestead::QtPictureConverter converter;
+    return pagestead::cli::Preview(project, page, measurer, converter, std::cout, std::cerr,
+                                   isatty(STDERR_FILENO) != 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,6 +153,10 @@ int main(int argc, char** argv)
 
     if (command == "build")
         return RunBuild(args, argc, argv);
+    if (command == "upload")
+        return RunUpload(args);
+    if (command == "preview")
+        return RunPreview(args, argc, argv);
 
     struct Command {
         std::string_view name;

@@ -1,0 +1,281 @@
+// The upload with libcurl against a real FTP server on 127.0.0.1 (tests/publish/ftp_server.py).
+#include "publish/CurlTransfer.h"
+#include "publish/FtpUpload.h"
+
+#include "TestSupport.h"
+#include "publish/FtpTestServer.h"
+#include "publish/UploadRecorders.h"
+#include "util/Texts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <random>
+
+namespace pagestead {
+namespace {
+
+using test::Shown;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+using Icon = MessageService::Icon;
+using Buttons = MessageService::Buttons;
+using Answer = MessageService::Answer;
+
+constexpr const char* PASSWORD = "pw-4real-Secret";
+
+std::string Bytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes + "\r\n\n\r\0end";
+}
+
+class CurlTransferTest : public ::testing::Test {
+protected:
+    CurlTransferTest()
+    {
+        std::filesystem::create_directories(m_home / "www");
+        // The tree of the Part's edge case, with bytes no text conversion would leave alone.
+        Write(m_site / "index.html", Bytes(70000, 1));
+        Write(m_site / "page1.html", Bytes(10, 2));
+        Write(m_site / "res" / "main.css", Bytes(3000, 3));
+    }
+
+    static void Write(const std::filesystem::path& file, const std::string& bytes)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    std::unique_ptr<test::FtpTestServer> StartServer(std::vector<std::string> extra = {})
+    {
+        return std::make_unique<test::FtpTestServer>(test::FtpTestServer::Account{"anna", PASSWORD, m_home}, m_log,
+                                                     std::move(extra));
+    }
+
+    UploadSettings Settings(const std::string& address, const std::string& folder = "www") const
+    {
+        return {address, "anna", PASSWORD, folder, m_site.path().string()};
+    }
+
+    UploadResult Upload(const UploadSettings& settings, const std::string& caFile = {})
+    {
+        CurlTransfer transfer({settings.address, settings.login, settings.password, caFile, {}, 15, 20});
+        FtpUpload upload(transfer, m_messages, m_progress);
+        m_onUpload = &upload;
+        const UploadResult result = upload.StartUpload(settings);
+        m_onUpload = nullptr;
+        return result;
+    }
+
+    // Every file of the site, byte for byte, under folder of the server.
+    void ExpectSiteArrivedIn(const std::filesystem::path& folder) const
+    {
+        for (const char* name : {"index.html", "page1.html", "res/main.css"}) {
+            const std::string sent = test::ScopedProgramFolder::ReadAll(m_site / name);
+            const std::string arrived = test::ScopedProgramFolder::ReadAll(folder / name);
+            EXPECT_TRUE(arrived == sent) << name << ": " << arrived.size() << " bytes arrived of " << sent.size();
+        }
+    }
+
+    std::vector<std::string> Log() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(m_log);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    // The commands the server received, without the ones libcurl adds to every transfer.
+    std::vector<std::string> Essentials() const
+    {
+        std::vector<std::string> essential;
+        for (const auto& line : Log()) {
+            for (const char* kind : {"CONNECT", "USER", "STOR", "MKD", "QUIT", "AUTH"}) {
+                if (line.rfind(kind, 0) == 0)
+                    essential.push_back(line);
+            }
+        }
+        return essential;
+    }
+
+    static Shown Success() { return {LoadText(2014), Icon::Information, Buttons::Ok}; }
+
+    test::ScopedProgramFolder m_program;
+    test::TempFolder m_site;
+    test::TempFolder m_server;
+    std::filesystem::path m_home = m_server / "home";
+    std::filesystem::path m_log = m_server / "commands.log";
+    test::RecordingMessages m_messages;
+    test::RecordingProgress m_progress;
+    FtpUpload* m_onUpload = nullptr;
+};
+
+TEST_F(CurlTransferTest, TheSiteArrivesByteForByteInOrderOverOneConnection)
+{
+    const auto server = StartServer();
+    std::filesystem::create_directories(m_home / "www");
+    EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Completed);
+    ExpectSiteArrivedIn(m_home / "www");
+    EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
+    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "STOR www/page1.html",
+                                          "MKD www/res", "STOR www/res/main.css", "QUIT"));
+    // The password reaches the server and nowhere else.
+    for (const auto& line : Log())
+        EXPECT_THAT(line, Not(HasSubstr(PASSWORD)));
+    EXPECT_THAT(m_program.Log(), Not(HasSubstr(PASSWORD)));
+}
+
+// A folder that is there already is entered, whether the server refuses its MKDIR because it
+// exists or for a reason of its own.
+TEST_F(CurlTransferTest, ExistingFoldersAreEnteredAndRefusedMkdirsPassedOver)
+{
+    Write(m_site / "images" / "a.jpg", Bytes(500, 4));
+    std::filesystem::create_directories(m_home / "www" / "res");
+    std::filesystem::create_directories(m_home / "www" / "images");
+    const auto server = StartServer({"--refuse-mkd", "www/images"});
+    EXPECT_EQ(Upload(Settings("ftp://127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Completed);
+    ExpectSiteArrivedIn(m_home / "www");
+    EXPECT_TRUE(test::ScopedProgramFolder::ReadAll(m_home / "www" / "images" / "a.jpg") == Bytes(500, 4));
+    EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
+}
+
+TEST_F(CurlTransferTest, AnEmptyDestinationUploadsIntoTheLoginFolder)
+{
+    const auto server = StartServer();
+    EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()), "")), UploadResult::Completed);
+    ExpectSiteArrivedIn(m_home);
+}
+
+TEST_F(CurlTransferTest, AWrongPasswordOrAMissingDestinationFailsWithTheServersReply)
+{
+    const auto server = StartServer();
+    const std::string address = "127.0.0.1:" + std::to_string(server->Port());
+    UploadSettings wrongPassword = Settings(address);
+    wrongPassword.password = "not-the-password";
+    const struct {
+        UploadSettings settings;
+        std::string reply;
+    } cases[] = {{wrongPassword, "530 "}, {Settings(address, "no/such/folder"), "550 "}};
+    for (const auto& c : cases) {
+        m_messages.shown.clear();
+        EXPECT_EQ(Upload(c.settings), UploadResult::Failed);
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_THAT(m_messages.shown[0].text, StartsWith(LoadText(4000) + "\r" + c.reply));
+        EXPECT_EQ(m_messages.shown[0].icon, Icon::Warning);
+        EXPECT_THAT(m_messages.shown[0].text, Not(HasSubstr(c.settings.password)));
+    }
+    EXPECT_THAT(Essentials(), Not(Contains(StartsWith("STOR"))));
+}
+
+TEST_F(CurlTransferTest, AServerStoppedMidwayIsRetriedOnceItIsBack)
+{
+    auto server = StartServer();
+    m_progress.onShow = [&](const std::string& label) {
+        if (label == LoadText(5103) + " index.html")
+            server->Kill();
+    };
+    m_messages.onQuestion = [&] { server->Restart(); };
+    m_messages.answers = {Answer::Retry};
+    EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Completed);
+    ExpectSiteArrivedIn(m_home / "www");
+    const std::string page = (m_site / "page1.html").string();
+    ASSERT_EQ(m_messages.shown.size(), 3u);
+    EXPECT_THAT(m_messages.shown[0].text, AllOf(StartsWith(LoadText(4000) + "\r"), HasSubstr("cannot be reached")));
+    EXPECT_EQ(m_messages.shown[1], (Shown{page + "\r\r" + LoadText(4000), Icon::Question, Buttons::AbortRetryIgnore}));
+    EXPECT_EQ(m_messages.shown[2], Success());
+    // The new connection logged in again and went on in the destination folder.
+    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "CONNECT", "USER anna",
+                                          "STOR www/page1.html", "MKD www/res", "STOR www/res/main.css", "QUIT"));
+}
+
+TEST_F(CurlTransferTest, AbortSendsNoFurtherFileAndClaimsNoSuccess)
+{
+    const auto server = StartServer();
+    m_progress.onShow = [&](const std::string& label) {
+        if (label == LoadText(5103) + " index.html")
+            m_onUpload->Abort();
+    };
+    EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Aborted);
+    EXPECT_THAT(m_messages.shown, ::testing::IsEmpty());
+    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "QUIT"));
+}
+
+// A server that takes the connection and never says a word.
+TEST_F(CurlTransferTest, ASilentServerIsReportedWithinHalfAMinute)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    const auto settings = Settings("127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    CurlTransfer transfer({settings.address, settings.login, settings.password, {}, {}});  // the default waits
+    FtpUpload upload(transfer, m_messages, m_progress);
+    auto running = std::async(std::launch::async, [&] { return upload.StartUpload(settings); });
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the upload hangs";
+    EXPECT_EQ(running.get(), UploadResult::Failed);
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_THAT(m_messages.shown[0].text, HasSubstr("did not answer in time"));
+    close(listener);
+}
+
+class FtpsTest : public CurlTransferTest {
+protected:
+    FtpsTest()
+    {
+        const auto key = m_server / "key.pem";
+        const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                                    "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                                    key.string() + "' -out '" + m_certificate.string() + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("openssl could not make a test certificate");
+        std::ofstream(m_keyAndCertificate)
+            << test::ScopedProgramFolder::ReadAll(key) << test::ScopedProgramFolder::ReadAll(m_certificate);
+    }
+    std::filesystem::path m_certificate = m_server / "certificate.pem";
+    std::filesystem::path m_keyAndCertificate = m_server / "server.pem";
+};
+
+TEST_F(FtpsTest, UploadsOverExplicitTlsWhenTheCertificateIsTrusted)
+{
+    const auto server = StartServer({"--cert", m_keyAndCertificate.string()});
+    const auto settings = Settings("ftps://127.0.0.1:" + std::to_string(server->Port()));
+    EXPECT_EQ(Upload(settings, m_certificate.string()), UploadResult::Completed);
+    EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
+    ExpectSiteArrivedIn(m_home / "www");
+    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "AUTH TLS", "USER anna", "STOR www/index.html",
+                                          "STOR www/page1.html", "MKD www/res", "STOR www/res/main.css", "QUIT"));
+}
+
+TEST_F(FtpsTest, AnUntrustedCertificateIsRefusedBeforeTheLogin)
+{
+    const auto server = StartServer({"--cert", m_keyAndCertificate.string()});
+    EXPECT_EQ(Upload(Settings("ftps://127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Failed);
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_THAT(m_messages.shown[0].text, HasSubstr("certificate is not trusted"));
+    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "AUTH TLS"));
+}
+
+}  // namespace
+}  // namespace pagestead
