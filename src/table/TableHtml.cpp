@@ -93,7 +93,7 @@ bool classObjTable::BuildHTML(const classSite& oSite, const classPage& oPage)
         return false;
     const int width = oPage.GetObjectWidth(oSite, *this);
     std::string cells;
-    int right = 0;  // twips: the right edge plus one border of the last cell written
+    int right = 0;  // twips: the right edge plus one border of the rightmost cell written
     for (int c = 0; c < Grid.Cols(); ++c) {
         std::string column;
         int columnRight = right;
@@ -106,7 +106,7 @@ bool classObjTable::BuildHTML(const classSite& oSite, const classPage& oPage)
             fits = edge + 15 <= 15 * width;
             if (fits) {
                 column += CellHTML(oSite, oPage, r, c);
-                columnRight = edge + Grid.BorderWidth;
+                columnRight = std::max(columnRight, edge + Grid.BorderWidth);
             }
         }
         // A column with a cell too wide for the object is left out with every later one.
