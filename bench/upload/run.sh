@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Uploading a generated site of 500 files (2 MB in all) to a local FTP server: the program's
-# upload beside curl sending the same files one by one over one connection, in one run.
-# Prints the median of each and their ratio (goal: at most 1.2).
+# upload beside curl sending the same files one by one over one connection. After one
+# uncounted warm-up of each, the two take turns for ROUNDS rounds (the one that goes first
+# alternates), each timed the same way from here, its process start included. Prints the
+# best and the median of each, and the ratio of the best times (goal: at most 1.2).
 #
-#   bench/upload/run.sh [BUILD_DIR]   (default: build-bench; needs the UploadBench target)
+#   bench/upload/run.sh [BUILD_DIR] [ROUNDS]
+#       BUILD_DIR: default build-bench; needs the UploadBench target. ROUNDS: default 5.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${1:-$root/build-bench}"
 bench="$build/bench/UploadBench"
-rounds=5
+rounds="${2:-5}"
+[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "ROUNDS must be a positive number" >&2; exit 1; }
 [ -x "$bench" ] || { echo "build the UploadBench target in $build first" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -59,28 +63,50 @@ chmod 600 "$work/netrc"
     done
 ) >"$work/curl.conf"
 
+# Seconds since the epoch, to the nanosecond.
+now() { date +%s.%N; }
+
+# One upload by one side into $home/SIDE, emptied first; prints the seconds it took and
+# checks that every file arrived with its bytes.
+upload() {
+    local side="$1" start end
+    rm -rf "${home:?}/$side"
+    if [ "$side" = ours ]; then
+        mkdir -p "$home/ours"
+        start="$(now)"
+        printf '%s\n' "$password" | "$bench" "$site" "127.0.0.1:$port" "$user" ours >/dev/null 2>"$work/ours.err" ||
+            { echo "our upload failed:" >&2; cat "$work/ours.err" >&2; exit 1; }
+        end="$(now)"
+    else
+        start="$(now)"
+        curl -sS --netrc-file "$work/netrc" --ftp-create-dirs -K "$work/curl.conf" ||
+            { echo "curl failed" >&2; exit 1; }
+        end="$(now)"
+    fi
+    cmp -s "$work/expected.md5" <(cd "$home/$side" && find . -type f -exec md5sum {} + | sort) ||
+        { echo "the site uploaded by $side differs from the original" >&2; exit 1; }
+    echo "$end - $start" | bc -l | xargs printf '%.3f\n'
+}
+
+(cd "$site" && find . -type f -exec md5sum {} + | sort) >"$work/expected.md5"
+
+upload ours >/dev/null
+upload curl >/dev/null
 ours=()
 theirs=()
 for round in $(seq "$rounds"); do
-    rm -rf "$home/ours" "$home/curl"
-    mkdir -p "$home/ours"
-    ours+=("$(printf '%s\n' "$password" | "$bench" "$site" "127.0.0.1:$port" "$user" ours 2>/dev/null)")
-    start=$(date +%s.%N)
-    curl -sS --netrc-file "$work/netrc" --ftp-create-dirs -K "$work/curl.conf" ||
-        { echo "round $round: curl failed" >&2; exit 1; }
-    end=$(date +%s.%N)
-    theirs+=("$(echo "$end - $start" | bc -l)")
-    for copy in ours curl; do
-        cmp -s <(cd "$site" && find . -type f -exec md5sum {} + | sort) \
-            <(cd "$home/$copy" && find . -type f -exec md5sum {} + | sort) ||
-            { echo "round $round: the site uploaded by $copy differs from the original" >&2; exit 1; }
-    done
+    if [ $((round % 2)) -eq 1 ]; then
+        ours+=("$(upload ours)")
+        theirs+=("$(upload curl)")
+    else
+        theirs+=("$(upload curl)")
+        ours+=("$(upload ours)")
+    fi
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-m_ours="$(median "${ours[@]}")"
-m_curl="$(median "${theirs[@]}")"
-echo "files: 500, bytes: $(du -sb "$site" | awk '{print $1}'), rounds: $rounds"
-echo "pagestead upload: median ${m_ours} s  (${ours[*]})"
-echo "curl, one by one: median ${m_curl} s  (${theirs[*]})"
-echo "ratio: $(echo "$m_ours / $m_curl" | bc -l | xargs printf '%.2f') (goal: at most 1.2)"
+best() { printf '%s\n' "$@" | sort -g | head -n1; }
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+echo "files: 500, bytes: $(find "$site" -type f -printf '%s\n' | awk '{n += $1} END {print n}'), rounds: $rounds (after one warm-up each)"
+echo "pagestead upload: best $(best "${ours[@]}") s, median $(median "${ours[@]}") s  (${ours[*]})"
+echo "curl, one by one: best $(best "${theirs[@]}") s, median $(median "${theirs[@]}") s  (${theirs[*]})"
+echo "ratio of the best times: $(echo "$(best "${ours[@]}") / $(best "${theirs[@]}")" | bc -l | xargs printf '%.2f') (goal: at most 1.2)"
