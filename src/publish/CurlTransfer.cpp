@@ -161,7 +161,8 @@ TransferReply CurlTransfer::Connect()
     Call call;
     call.url = Url("");
     const TransferReply reply = Perform(call);
-    if (reply.status == TransferReply::Status::Done && m_address.scheme != FtpAddress::Scheme::Sftp) {
+    // For SFTP libcurl names the home folder here.
+    if (reply.status == TransferReply::Status::Done) {
         char* entry = nullptr;
         if (curl_easy_getinfo(static_cast<CURL*>(m_curl), CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
             m_entryPath = entry;
@@ -200,7 +201,11 @@ TransferReply CurlTransfer::MakeFolder(const std::string& name)
     Call call;
     call.url = Url("");
     if (m_address.scheme == FtpAddress::Scheme::Sftp) {
-        call.quote = {"mkdir " + SftpQuoted(target[0] == '/' ? target : "/~/" + target)};
+        // libcurl expands "/~/" only in unquoted paths, which end at a space: a path from the
+        // login folder is written from the home folder the server named.
+        if (target[0] != '/' && m_entryPath.empty())
+            return {TransferReply::Status::Failed, "The server did not tell its login folder."};
+        call.quote = {"mkdir " + SftpQuoted(JoinPath(m_entryPath, target))};
     } else {
         call.quote = {"MKD " + target};
     }
@@ -334,6 +339,11 @@ TransferReply CurlTransfer::Perform(Call& call)
         text = ssh ? "The server's host key is not known, so no password was sent (" + text +
                          "); connect once with ssh to check and accept it."
                    : "The server's certificate is not trusted, so no password was sent (" + text + ").";
+        break;
+    case CURLE_LOGIN_DENIED:
+        // An FTP server's reply says it already; libssh2 only says "Authentication failure".
+        if (ssh)
+            text = "The server refused the user name or password (" + text + ").";
         break;
     case CURLE_USE_SSL_FAILED: text = "The server does not offer an encrypted connection (" + text + ")."; break;
     case CURLE_OPERATION_TIMEDOUT: text = "The server did not answer in time (" + text + ")."; break;

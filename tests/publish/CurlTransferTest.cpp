@@ -41,7 +41,7 @@ std::string Bytes(std::size_t size, unsigned seed)
     std::string bytes(size, '\0');
     for (auto& byte : bytes)
         byte = static_cast<char>(random());
-    return bytes + "\r\n\n\r\0end";
+    return bytes + std::string("\r\n\n\r\0end", 8);
 }
 
 class CurlTransferTest : public ::testing::Test {
