@@ -9,6 +9,8 @@
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 
+#include <algorithm>
+
 namespace pagestead {
 
 void classLink::PutInFile(RecordWriter& f) const
@@ -123,6 +125,29 @@ std::string classLink::BuildHTML(const classSite& oSite, const classPage& oPage,
     case 9: return "<A HREF=\"javascript:popUpWin('ss_" + Data + ".html',-1,-1)\"" + tip + ">";
     default: return {};
     }
+}
+
+std::int16_t classLink::EditInList(std::vector<classLink>& links, LinkEditor& oForm, std::int16_t iLinkID,
+                                   bool bEnableTip)
+{
+    const auto existing = iLinkID > 0 ? std::find_if(links.begin(), links.end(),
+                                                     [&](const classLink& link) { return link.Id == iLinkID; })
+                                      : links.end();
+    classLink edited = existing != links.end() ? *existing : classLink();
+    if (!edited.ShowDialog(oForm, bEnableTip))
+        return edited.Id;
+    if (existing != links.end())
+        *existing = edited;
+    if (edited.Action == 1)
+        return 0;
+    if (existing == links.end()) {
+        std::int16_t id = 1;
+        while (std::any_of(links.begin(), links.end(), [&](const classLink& link) { return link.Id == id; }))
+            ++id;
+        edited.Id = id;
+        links.push_back(edited);
+    }
+    return edited.Id;
 }
 
 }  // namespace pagestead

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pagestead {
 
@@ -45,6 +46,12 @@ struct classLink {
 
     // Edits the link in the link dialog; true (and the link changed) when confirmed.
     bool ShowDialog(LinkEditor& oOwnerForm, bool bEnableTip) { return oOwnerForm.EditLink(*this, bEnableTip); }
+
+    // Edits the link with the Id iLinkID of an object's links, or a new one, in the link
+    // dialog, and gives the Id the selected content must carry: 0 for the action "no link",
+    // the Id kept when the dialog is cancelled. A new link gets the smallest free Id.
+    static std::int16_t EditInList(std::vector<classLink>& links, LinkEditor& oForm, std::int16_t iLinkID,
+                                   bool bEnableTip);
     void PutInFile(RecordWriter& f) const;
     void GetFromFile(RecordReader& f);
 };

@@ -84,24 +84,7 @@ void classObjText::AddMeasureJobs(const classSite& oSite, const classPage& oPage
 
 std::int16_t classObjText::AddLink(LinkEditor& oForm, std::int16_t iLinkID)
 {
-    auto existing = iLinkID > 0 ? std::find_if(Links.begin(), Links.end(),
-                                               [&](const classLink& link) { return link.Id == iLinkID; })
-                                : Links.end();
-    classLink edited = existing != Links.end() ? *existing : classLink();
-    if (!edited.ShowDialog(oForm, true))
-        return edited.Id;
-    if (existing != Links.end())
-        *existing = edited;
-    if (edited.Action == 1)
-        return 0;
-    if (existing == Links.end()) {
-        std::int16_t id = 1;
-        while (std::any_of(Links.begin(), Links.end(), [&](const classLink& link) { return link.Id == id; }))
-            ++id;
-        edited.Id = id;
-        Links.push_back(edited);
-    }
-    return edited.Id;
+    return classLink::EditInList(Links, oForm, iLinkID, true);
 }
 
 std::string classObjText::InsertCounter(CounterDialog& oForm, const classPage& oPage)
