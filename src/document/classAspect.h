@@ -13,7 +13,8 @@ class RecordReader;
 class RecordWriter;
 class frmClass;
 
-// The frame of an object's page cell: border, background and an optional caption.
+// How an object's box looks on the page: a border, a background colour and a title line
+// above or below the content, each optional.
 struct classAspect {
     bool BackColorEnabled = false;
     std::int32_t BackColor = 0xFFFFFF;
@@ -26,21 +27,22 @@ struct classAspect {
     std::int32_t TitleForeColor = 0xFFFFFF;
     std::int16_t TitleAlign = 0;  // 0-2 top left/centre/right, 3-5 bottom left/centre/right
 
-    // The title with CR CR LF where the measuring wrapped it.
+    // Title as last measured: CR CR LF marks each place where it wrapped. Not stored.
     Transient<std::string> WrappedTitle;
 
     bool operator==(const classAspect&) const = default;
 
-    // Horizontal room the frame takes, in pixels: 7 on each side once there is a border
-    // or a background.
+    // Pixels the box's padding and border take off the width: 7 a side as soon as the box
+    // has a border or a background, none otherwise.
     int GetWidth() const { return (BorderWidth == 0 && !BackColorEnabled) ? 0 : 14; }
 
-    // Vertical room the frame and the caption take at the given width in pixels: GetWidth(),
-    // plus, for a title that is not blank, 14 and the title's height in TitleFont. Keeps the
-    // title with its wrap points marked for BuildHTML.
+    // Pixels the box's padding, border and title line take off the height when the content
+    // is iWidth pixels wide. A title of only spaces takes nothing; any other adds 14 and its
+    // wrapped height in TitleFont. Remembers where the title wrapped, in WrappedTitle.
     int GetHeight(int iWidth, frmClass& helper);
 
-    // The cell's table around the object's HTMLCode; GetHeight must have run first.
+    // The table that draws the box around the object's HTMLCode. The title's line breaks
+    // come from WrappedTitle, so measure with GetHeight before.
     std::string BuildHTML(const PageObject& oObj) const;
 
     void CopyProperties(const classAspect& source) { *this = source; }
