@@ -42,15 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SilentMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon, Buttons) override
-    {
-        std::cerr << "message: " << text << '\n';
-        return Answer::Ok;
-    }
-};
-
 // Soft light and shapes with a little grain: about the size and the decoding work of a
 // camera's photo at quality 92.
 QImage Photo(int seed)
@@ -137,7 +128,7 @@ int Run(const fs::path& photos, const fs::path& out, int runs)
 
     QtTextMeasurer measurer;
     QtPictureConverter converter;
-    SilentMessages messages;
+    StderrMessageService messages;
     classSite site;
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.SetExportFolder(out.string());

@@ -31,15 +31,6 @@ using namespace pagestead;
 
 namespace {
 
-class SilentMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon, Buttons) override
-    {
-        std::cerr << "message: " << text << '\n';
-        return Answer::Ok;
-    }
-};
-
 struct Figures {
     double best = 0;
     double median = 0;
@@ -93,7 +84,7 @@ int main(int argc, char** argv)
 
     QtTextMeasurer measurer;
     QtPictureConverter converter;
-    SilentMessages messages;
+    StderrMessageService messages;
     classSite site;
     ErrorInfo error;
     if (!site.Load(project, &error)) {

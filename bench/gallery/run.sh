@@ -35,19 +35,7 @@ value() { echo "$ours" | awk -F'\t' -v k="$1" '$1 == k { print $2 }'; }
 thumbnail=$(value thumbnail)
 popup=$(value popup)
 
-# The best of the runs, in milliseconds, of a whole command.
-best_ms() {
-    local best=""
-    for ((i = 0; i < runs; i++)); do
-        local start end ms
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
-    done
-    echo "$best"
-}
+. bench/best-ms.sh
 vips_both() {
     vipsthumbnail "$photos"/*.jpg -s "$thumbnail" -o "$work/t_%s.jpg[Q=70]"
     vipsthumbnail "$photos"/*.jpg -s "$popup" -o "$work/p_%s.jpg[Q=70]"

@@ -23,19 +23,7 @@ bench/site-build/make-sites.py "$work"
 cli=build-bench/Pagestead/pagestead-cli
 "$cli" import "$work/project.json" "$work/project.vgx" >/dev/null
 
-# The best of the runs, in milliseconds, of a whole command.
-best_ms() {
-    local best=""
-    for ((i = 0; i < runs; i++)); do
-        local start end ms
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
-    done
-    echo "$best"
-}
+. bench/best-ms.sh
 
 hugo_ms=$(best_ms hugo --quiet --source "$work/hugo" --destination "$work/hugo-public")
 cli_ms=$(best_ms "$cli" build "$work/project.vgx" --out "$work/site")

@@ -44,6 +44,13 @@ public:
 // its JPEG quality between uses (the converter is shared by every object of a build).
 class PictureConverter {
 public:
+    // FXError codes.
+    static constexpr int ERROR_CANNOT_READ = 1;   // missing or unreadable file, damaged data
+    static constexpr int ERROR_UNSUPPORTED = 2;   // not BMP, DIB, JPEG, GIF or PNG
+    static constexpr int ERROR_CANNOT_WRITE = 3;  // the JPEG file could not be written
+    static constexpr int ERROR_NO_PICTURE = 4;    // Resize or SaveJPEG with nothing loaded
+    static constexpr int ERROR_BAD_SIZE = 5;      // Resize to a width or height below 1
+
     virtual ~PictureConverter() = default;
 
     // Loads a BMP, DIB, JPEG, GIF or PNG file. When the caller needs at most a given

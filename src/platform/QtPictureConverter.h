@@ -11,13 +11,6 @@ namespace pagestead {
 // as a JPEG file cannot keep them; the orientation stored in a JPEG file is ignored.
 class QtPictureConverter final : public PictureConverter {
 public:
-    // FXError codes.
-    static constexpr int ERROR_CANNOT_READ = 1;   // missing or unreadable file, damaged data
-    static constexpr int ERROR_UNSUPPORTED = 2;   // not BMP, DIB, JPEG, GIF or PNG
-    static constexpr int ERROR_CANNOT_WRITE = 3;  // the JPEG file could not be written
-    static constexpr int ERROR_NO_PICTURE = 4;    // Resize or SaveJPEG with nothing loaded
-    static constexpr int ERROR_BAD_SIZE = 5;      // Resize to a width or height below 1
-
     static constexpr int DEFAULT_QUALITY = 70;
 
     // A JPEG file is decoded at an eighth, a quarter or half of its size when that is

@@ -38,8 +38,8 @@ public:
     std::vector<int> WrapWidths;
 };
 
-// A picture converter that decodes nothing and records every call; its error codes are
-// those of QtPictureConverter:
+// A picture converter that decodes nothing and records every call; it fails with the
+// interface's error codes:
 // - LoadFile gives the picture the size listed for its path (as passed) in PictureSizes,
 //   or else DEFAULT_WIDTH × DEFAULT_HEIGHT when the file exists; a missing file fails
 //   with ERROR_CANNOT_READ. LoadData accepts "png", "jpeg", "jpg", "gif", "bmp" and "dib"
@@ -55,11 +55,6 @@ public:
 // ("SetQuality <quality>").
 class FakePictureConverter final : public PictureConverter {
 public:
-    static constexpr int ERROR_CANNOT_READ = 1;
-    static constexpr int ERROR_UNSUPPORTED = 2;
-    static constexpr int ERROR_CANNOT_WRITE = 3;
-    static constexpr int ERROR_NO_PICTURE = 4;
-    static constexpr int ERROR_BAD_SIZE = 5;
     static constexpr int DEFAULT_WIDTH = 64;
     static constexpr int DEFAULT_HEIGHT = 48;
 
