@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+
+namespace pagestead {
+
+// The maker's address opened by the logo when "VaDlrCfg.dat" names none.
+inline constexpr const char* DEFAULT_MAKER_URL = "https://pagestead.example.com/";
+
+// The pictures of the main window, drawn for this program at the screen's pixel ratio so
+// they stay crisp.
+enum class SectionLook { Normal, Current, Disabled };
+
+QPixmap LogoPicture(qreal ratio);
+// A section button's face: its symbol and caption on the look's background.
+QPixmap SectionPicture(int section, const QString& caption, SectionLook look, QSize size, qreal ratio);
+// The tree pictures of the template chooser: "Folder_Close", "Folder_Open", "Model", "Custom".
+QPixmap TreePicture(const QString& name, qreal ratio);
+// The two menu-type choices of panel 3: a page with its menu at the left or at the top.
+QPixmap MenuTypePicture(bool horizontal, bool pressed, qreal ratio);
+// The big picture buttons: "save", "test", "menu", "links".
+QPixmap BigButtonPicture(const QString& name, qreal ratio);
+// The folder picture of the template chooser.
+QPixmap FolderPreviewPicture(qreal ratio);
+
+void PaintWindowBackground(QPainter& painter, const QRect& rect, int sidebarWidth);
+QString WindowStyleSheet();
+
+}  // namespace pagestead

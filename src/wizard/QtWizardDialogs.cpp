@@ -1,0 +1,102 @@
+#include "wizard/QtWizardDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace pagestead {
+
+namespace {
+
+QColor ToQColor(std::int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+std::int32_t FromQColor(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const std::string& filter)
+{
+    QStringList result;
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const qsizetype open = name.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            name = name.left(open);
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << pattern.trimmed();
+            if (pattern.trimmed() != pattern.trimmed().toUpper())
+                patterns << pattern.trimmed().toUpper();
+        }
+        result << QStringLiteral("%1(%2)").arg(name, patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+std::string QtWizardDialogs::ShowOpenDialog(QWidget* owner, const std::string& filter, const std::string& title)
+{
+    QFileDialog dialog(owner, QString::fromStdString(title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(QtNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string QtWizardDialogs::ShowSaveDialog(QWidget* owner, const std::string& filter, const std::string& title,
+                                            const std::string& name)
+{
+    QFileDialog dialog(owner, QString::fromStdString(title));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(QtNameFilters(filter));
+    dialog.selectFile(QString::fromStdString(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string QtWizardDialogs::BrowseForFolder(QWidget* owner, const std::string& title, const std::string& start)
+{
+    return QFileDialog::getExistingDirectory(owner, QString::fromStdString(title), QString::fromStdString(start))
+        .toStdString();
+}
+
+std::int32_t QtWizardDialogs::ShowColorDialog(std::int32_t colour, QWidget* owner)
+{
+    auto& table = CustomColours();
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, ToQColor(table[static_cast<std::size_t>(i)]));
+    QColorDialog dialog(ToQColor(colour < 0 ? 0xFFFFFF : colour), owner);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    for (int i = 0; i < 16; ++i)
+        table[static_cast<std::size_t>(i)] = FromQColor(QColorDialog::customColor(i));
+    return chosen ? FromQColor(dialog.selectedColor()) : -1;
+}
+
+bool QtWizardDialogs::ShowFontDialog(QWidget* owner, Font& font)
+{
+    QFont start(QString::fromStdString(font.Name));
+    start.setPointSizeF(font.Size > 0 ? font.Size : 8);
+    start.setBold(font.Bold);
+    start.setItalic(font.Italic);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, owner, {}, QFontDialog::ScalableFonts);
+    if (!ok)
+        return false;
+    font.Name = chosen.family().toStdString();
+    font.Size = chosen.pointSizeF();
+    font.SetBold(chosen.weight() > 599);
+    font.Italic = chosen.italic();
+    return true;
+}
+
+}  // namespace pagestead

@@ -1,0 +1,37 @@
+#include "wizard/panels/PanelFactory.h"
+
+#include "wizard/panels/GeneralPanel.h"
+#include "wizard/panels/MenuTypePanel.h"
+#include "wizard/panels/ProjectPanel.h"
+#include "wizard/panels/SimplePanels.h"
+#include "wizard/panels/TemplatePanel.h"
+#include "wizard/panels/UploadPanel.h"
+#include "wizard/settings/CustomTemplatePanel.h"
+#include "wizard/settings/LinkSettingsPanel.h"
+#include "wizard/settings/MenuSettingsPanel.h"
+#include "wizard/settings/TransitionPanel.h"
+
+namespace pagestead {
+
+std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallbacks& callbacks, QWidget* parent)
+{
+    return {
+        new WelcomePanel(context, parent),
+        new ProjectPanel(context, callbacks, parent),
+        new GeneralPanel(context, parent),
+        new MenuTypePanel(context, parent),
+        new TemplatePanel(context, *callbacks.catalogue, parent),
+        new CustomTemplatePanel(context, parent),
+        new SiteMapPanel(context, parent),
+        new PagePanel(context, parent),
+        new AdvancedPanel(context, parent),
+        new ExportPanel(context, parent),
+        new SavePanel(context, callbacks, parent),
+        new UploadPanel(context, parent),
+        new TransitionPanel(context, parent),
+        new MenuSettingsPanel(context, parent),
+        new LinkSettingsPanel(context, parent),
+    };
+}
+
+}  // namespace pagestead

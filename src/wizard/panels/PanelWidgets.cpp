@@ -1,0 +1,67 @@
+#include "wizard/panels/PanelWidgets.h"
+
+#include "controls/VaButton.h"
+#include "wizard/Artwork.h"
+
+#include <QFrame>
+
+namespace pagestead {
+
+QFrame* Card(QWidget* parent)
+{
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("card"));
+    card->setStyleSheet(QStringLiteral("QFrame#card { background: #ffffff; border: 1px solid #e2e8f0; "
+                                       "border-radius: 10px; }"));
+    return card;
+}
+
+void StyleButton(VaButton* button, std::uint32_t background)
+{
+    button->SetBackColor(background);
+    button->SetForeColor(TEXT_COLOUR);
+    button->SetDisabledColor(DISABLED_TEXT_COLOUR);
+    QFont font = button->Font();
+    font.setPointSizeF(10);
+    button->SetFont(font);
+}
+
+VaButton* CommandButton(const QString& caption, QWidget* parent, int width, int height)
+{
+    auto* button = new VaButton(parent);
+    StyleButton(button, PAGE_COLOUR);
+    button->SetCaption(caption);
+    button->setFixedSize(width, height);
+    button->SetTextWidth(static_cast<qint16>(width * 15));
+    button->SetTextY(static_cast<qint16>((height - 17) / 2 * 15));
+    button->SetTextDelta(1);
+    return button;
+}
+
+VaButton* BrowseButton(QWidget* parent)
+{
+    VaButton* button = CommandButton(QStringLiteral("..."), parent, 40);
+    button->setObjectName(QStringLiteral("browse"));
+    return button;
+}
+
+VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent)
+{
+    auto* button = new VaButton(parent);
+    StyleButton(button, PAGE_COLOUR);
+    button->SetCaption(caption);
+    button->setFixedSize(180, 132);
+    button->SetImageUp(BigButtonPicture(picture, parent->devicePixelRatioF()));
+    button->SetImageX(66);
+    button->SetImageY(22);
+    button->SetTextY(86 * 15);
+    button->SetTextWidth(180 * 15);
+    button->SetTextDelta(1);
+    QFont font = button->Font();
+    font.setPointSizeF(11.5);
+    font.setBold(true);
+    button->SetFont(font);
+    return button;
+}
+
+}  // namespace pagestead

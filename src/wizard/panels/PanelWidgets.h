@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QFrame;
+class QWidget;
+
+namespace pagestead {
+
+class VaButton;
+
+// Small pieces the panels share: a white card that groups fields, the "..." browse button,
+// a big picture button (panels 9 and 13) and a push button of the panels.
+QFrame* Card(QWidget* parent);
+VaButton* BrowseButton(QWidget* parent);
+VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent);
+VaButton* CommandButton(const QString& caption, QWidget* parent, int width = 120, int height = 32);
+
+// The colours of the window's buttons (0x00BBGGRR): the panel background they sit on, the
+// caption, and the caption of a disabled button.
+inline constexpr std::uint32_t PAGE_COLOUR = 0xFCFAF8;        // #F8FAFC
+inline constexpr std::uint32_t SIDEBAR_COLOUR = 0x2F1E17;     // #171E2F
+inline constexpr std::uint32_t TEXT_COLOUR = 0x2A170F;        // #0F172A
+inline constexpr std::uint32_t DISABLED_TEXT_COLOUR = 0xB8A394;  // #94A3B8
+// Background, caption colours and font of the window's buttons.
+void StyleButton(VaButton* button, std::uint32_t background);
+
+}  // namespace pagestead

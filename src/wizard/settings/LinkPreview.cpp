@@ -1,0 +1,110 @@
+#include "wizard/settings/LinkPreview.h"
+
+#include "wizard/widgets/ColourButton.h"
+
+#include <QPainter>
+
+namespace pagestead {
+
+namespace {
+
+constexpr int PADDING = 20;      // inside the card, pixels
+constexpr int LINE_SPACING = 14; // between the sample lines
+constexpr int BACK_MARGIN_X = 4; // the mouse-over background beyond the text
+constexpr int BACK_MARGIN_Y = 2;
+
+}  // namespace
+
+LinkPreview::LinkPreview(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize LinkPreview::sizeHint() const
+{
+    return {240, 150};
+}
+
+QSize LinkPreview::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void LinkPreview::setActiveColour(std::int32_t colour)
+{
+    m_activeColour = colour;
+    update();
+}
+
+void LinkPreview::setVisitedColour(std::int32_t colour)
+{
+    m_visitedColour = colour;
+    update();
+}
+
+void LinkPreview::setOverColour(std::int32_t colour)
+{
+    m_overColour = colour;
+    update();
+}
+
+void LinkPreview::setOverBackColour(std::int32_t colour)
+{
+    m_overBackColour = colour;
+    update();
+}
+
+void LinkPreview::setOverBackEnabled(bool enabled)
+{
+    m_overBackEnabled = enabled;
+    update();
+}
+
+void LinkPreview::setUnderline(bool underline)
+{
+    m_underline = underline;
+    update();
+}
+
+void LinkPreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    // The card the links stand on: the page's white.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() + 2);
+    font.setUnderline(m_underline);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, this);
+
+    struct Sample {
+        QString text;
+        std::int32_t colour;
+        bool background;
+    };
+    const Sample samples[] = {
+        {QStringLiteral("Active link"), m_activeColour, false},
+        {QStringLiteral("Visited link"), m_visitedColour, false},
+        {QStringLiteral("Mouse over link"), m_overColour, m_overBackEnabled},
+    };
+    int top = PADDING;
+    for (const Sample& sample : samples) {
+        const QRect line(PADDING, top, metrics.horizontalAdvance(sample.text), metrics.height());
+        if (sample.background) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColorFromBgr(m_overBackColour));
+            painter.drawRoundedRect(line.adjusted(-BACK_MARGIN_X, -BACK_MARGIN_Y, BACK_MARGIN_X, BACK_MARGIN_Y), 2, 2);
+        }
+        painter.setPen(QColorFromBgr(sample.colour));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, sample.text);
+        top += metrics.height() + LINE_SPACING;
+    }
+}
+
+}  // namespace pagestead

@@ -1,0 +1,172 @@
+#pragma once
+
+// What the wizard's tests share: a program folder of their own in a temporary folder (the
+// templates, the catalogue, the window shape and help pages copied or made there), message
+// boxes and file dialogs answered from queues, and a main window made over them.
+
+#include "platform/QtPictureConverter.h"
+#include "platform/QtTextMeasurer.h"
+#include "util/MessageService.h"
+#include "util/ProgramFolder.h"
+#include "wizard/MainWindow.h"
+#include "wizard/WizardDialogs.h"
+#include "wizard/core/RecoveryStore.h"
+#include "wizard/core/WindowShape.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace pagestead::test {
+
+// Answers message boxes from a queue (the first button when it is empty) and records them.
+class QueuedMessages final : public MessageService {
+public:
+    struct Shown {
+        std::string text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    Answer Show(const std::string& text, Icon icon, Buttons buttons) override
+    {
+        std::lock_guard lock(m_mutex);
+        shown.push_back({text, icon, buttons});
+        if (!answers.empty()) {
+            const Answer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        switch (buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel: return Answer::Yes;
+        case Buttons::AbortRetryIgnore: return Answer::Abort;
+        case Buttons::RetryCancel: return Answer::Retry;
+        default: return Answer::Ok;
+        }
+    }
+
+    std::vector<std::string> Texts()
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> texts;
+        for (const Shown& s : shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        shown.clear();
+        answers.clear();
+    }
+
+    std::deque<Answer> answers;
+    std::vector<Shown> shown;
+
+private:
+    std::mutex m_mutex;
+};
+
+// Answers file, folder, colour and font dialogs from queues; an empty queue cancels.
+class QueuedDialogs final : public WizardDialogs {
+public:
+    std::string ShowOpenDialog(QWidget*, const std::string& filter, const std::string& title) override
+    {
+        asked.push_back(title + " | " + filter);
+        return Next(files);
+    }
+    std::string ShowSaveDialog(QWidget*, const std::string& filter, const std::string& title,
+                               const std::string& name) override
+    {
+        asked.push_back(title + " | " + filter + " | " + name);
+        return Next(files);
+    }
+    std::string BrowseForFolder(QWidget*, const std::string& title, const std::string&) override
+    {
+        asked.push_back(title);
+        return Next(files);
+    }
+    std::int32_t ShowColorDialog(std::int32_t, QWidget*) override
+    {
+        if (colours.empty())
+            return -1;
+        const std::int32_t colour = colours.front();
+        colours.pop_front();
+        return colour;
+    }
+    bool ShowFontDialog(QWidget*, Font&) override { return false; }
+
+    std::deque<std::string> files;
+    std::deque<std::int32_t> colours;
+    std::vector<std::string> asked;
+
+private:
+    static std::string Next(std::deque<std::string>& queue)
+    {
+        if (queue.empty())
+            return {};
+        std::string value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+// A program folder with what the wizard reads beside itself, in a temporary folder.
+class ProgramFolderFixture {
+public:
+    ProgramFolderFixture()
+    {
+        namespace fs = std::filesystem;
+        root = fs::path(m_dir.path().toStdString());
+        const fs::path resources = fs::path(PAGESTEAD_SOURCE_DIR) / "resources";
+        fs::copy(resources / "Models", root / "Models", fs::copy_options::recursive);
+        fs::copy(resources / "Res", root / "Res", fs::copy_options::recursive);
+        fs::copy_file(resources / "Models.ini", root / "Models.ini");
+        const auto shape = MakeWindowShape(960, 660, 10);
+        std::ofstream(root / "mskfrm.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(shape.data()), static_cast<std::streamsize>(shape.size()));
+        fs::create_directories(root / "help");
+        for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 70, 80, 81})
+            std::ofstream(root / "help" / (std::to_string(n) + ".html")) << "<p>help</p>\n";
+        SetProgramFolder(root);
+    }
+
+    std::filesystem::path root;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A main window over the fakes, loaded (panel 0 shown).
+struct WizardUnderTest {
+    ProgramFolderFixture folder;
+    QueuedMessages messages;
+    QueuedDialogs dialogs;
+    QtTextMeasurer measurer;
+    QtPictureConverter converter;
+    QTemporaryDir recoveryDir;
+    RecoveryStore recovery{std::filesystem::path(recoveryDir.path().toStdString())};
+    std::vector<std::string> opened;  // what was opened in the browser
+    MainWindow window{MainWindowServices{messages,
+                                         dialogs,
+                                         measurer,
+                                         converter,
+                                         &recovery,
+                                         [this](const std::string& path, std::string&) {
+                                             opened.push_back(path);
+                                             return true;
+                                         },
+                                         {}}};
+
+    WizardUnderTest() { QVERIFY(window.Load()); }
+};
+
+}  // namespace pagestead::test
