@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     nlohmann-json3-dev
     clang libclang-rt-14-dev
-    qt6-base-dev
+    qt6-base-dev xdg-utils
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl python3-paramiko openssl
     fonts-liberation2 fonts-dejavu-core fonts-wine
     chromium

@@ -417,8 +417,12 @@ void VaButton::hideEvent(QHideEvent*)
 
 void VaButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        // Set, not inherited: under a style sheet Qt does not hand a parent's font down.
+        if (m_captionElement)
+            m_captionElement->setFont(font());
         layoutCaption();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/RichTextDocument.h"
 
+#include "platform/QtColour.h"
+
 #include "platform/PictureData.h"
 
 #include <QBuffer>
@@ -15,20 +17,6 @@
 namespace pagestead {
 
 namespace {
-
-QColor ToQColor(std::int32_t color)
-{
-    const auto value = static_cast<std::uint32_t>(color);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
-std::int32_t FromQColor(const QColor& color)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(color.red()) |
-                                     (static_cast<std::uint32_t>(color.green()) << 8) |
-                                     (static_cast<std::uint32_t>(color.blue()) << 16));
-}
 
 QTextCharFormat CharFormat(const RichRun& run)
 {

@@ -62,6 +62,7 @@ constexpr int TEXT_LOSSY_SAVE = 8001;
 constexpr int TEXT_BACKUP_FAILED = 8002;
 constexpr int TEXT_SAVE_FAILED = 8003;
 constexpr int TEXT_RECOVER = 8004;
+constexpr int TEXT_UNTITLED = 8005;
 constexpr int TEXT_SAVE_AS = 8010;
 constexpr int TEXT_TEST_SITE = 8011;
 constexpr int TEXT_TEST_PAGE = 8012;
@@ -832,7 +833,7 @@ void MainWindow::OfferRecovery()
         return;
     const RecoveryEntry& entry = leftovers.front();
     std::string text = LoadText(TEXT_RECOVER);
-    text = ReplaceText(text, "%1", entry.title.empty() ? LoadText(3004) : entry.title);
+    text = ReplaceText(text, "%1", entry.title.empty() ? LoadText(TEXT_UNTITLED) : entry.title);
     text = ReplaceText(text, "%2", entry.projectPath.empty() ? "-" : entry.projectPath);
     const auto answer =
         m_services.messages.Show(text, MessageService::Icon::Question, MessageService::Buttons::YesNoCancel);

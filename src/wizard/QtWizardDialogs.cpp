@@ -1,5 +1,7 @@
 #include "wizard/QtWizardDialogs.h"
 
+#include "platform/QtColour.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -7,16 +9,6 @@
 namespace pagestead {
 
 namespace {
-
-QColor ToQColor(std::int32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-std::int32_t FromQColor(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
 
 }  // namespace
 

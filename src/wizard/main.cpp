@@ -7,5 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pagestead"));
+    // One modern look on every desktop; the window draws its own frame anyway.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     return pagestead::RunPagestead();
 }

@@ -3,7 +3,10 @@
 #include "controls/VaButton.h"
 #include "wizard/Artwork.h"
 
+#include <QFontMetrics>
 #include <QFrame>
+
+#include <algorithm>
 
 namespace pagestead {
 
@@ -33,8 +36,17 @@ VaButton* CommandButton(const QString& caption, QWidget* parent, int width, int 
     button->SetCaption(caption);
     button->setFixedSize(width, height);
     button->SetTextWidth(static_cast<qint16>(width * 15));
-    button->SetTextY(static_cast<qint16>((height - 17) / 2 * 15));
+    const int textHeight = QFontMetrics(button->Font()).height();
+    button->SetTextY(static_cast<qint16>(std::max(0, (height - textHeight) / 2) * 15));
     button->SetTextDelta(1);
+    return button;
+}
+
+VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size)
+{
+    VaButton* button = CommandButton(caption, parent, size.width(), size.height());
+    button->setObjectName(name);
+    button->SetStyle(style);
     return button;
 }
 

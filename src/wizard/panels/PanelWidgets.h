@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -17,12 +18,14 @@ QFrame* Card(QWidget* parent);
 VaButton* BrowseButton(QWidget* parent);
 VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent);
 VaButton* CommandButton(const QString& caption, QWidget* parent, int width = 120, int height = 32);
+// A named button of the given Style (push, option ...) and size, caption centred.
+VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size);
 
 // The colours of the window's buttons (0x00BBGGRR): the panel background they sit on, the
 // caption, and the caption of a disabled button.
-inline constexpr std::uint32_t PAGE_COLOUR = 0xFCFAF8;        // #F8FAFC
-inline constexpr std::uint32_t SIDEBAR_COLOUR = 0x2F1E17;     // #171E2F
-inline constexpr std::uint32_t TEXT_COLOUR = 0x2A170F;        // #0F172A
+inline constexpr std::uint32_t PAGE_COLOUR = 0xFCFAF8;           // #F8FAFC
+inline constexpr std::uint32_t SIDEBAR_COLOUR = 0x2F1E17;        // #171E2F
+inline constexpr std::uint32_t TEXT_COLOUR = 0x2A170F;           // #0F172A
 inline constexpr std::uint32_t DISABLED_TEXT_COLOUR = 0xB8A394;  // #94A3B8
 // Background, caption colours and font of the window's buttons.
 void StyleButton(VaButton* button, std::uint32_t background);

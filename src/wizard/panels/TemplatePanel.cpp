@@ -47,6 +47,7 @@ TemplatePanel::TemplatePanel(WizardContext& context, const ModelCatalogue& catal
         auto* tree = new QTreeWidget(this);
         tree->setObjectName(type == 0 ? QStringLiteral("verticalTree") : QStringLiteral("horizontalTree"));
         tree->setHeaderHidden(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tree->setIconSize(QSize(18, 18));
         tree->setFixedWidth(250);
         tree->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 3px 0; }"));

@@ -5,6 +5,7 @@
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
+#include "wizard/panels/PanelWidgets.h"
 #include "wizard/settings/PageSchematic.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
@@ -49,7 +50,7 @@ constexpr std::array<FrameFields, 6> FRAME_FIELDS = {{
 const FrameFields* FieldsOf(int frame)
 {
     return frame >= 0 && frame < static_cast<int>(FRAME_FIELDS.size()) ? &FRAME_FIELDS[static_cast<std::size_t>(frame)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 // Rows of the form.
@@ -60,22 +61,7 @@ constexpr int MENU_COLUMN_WIDTH = 156;  // the vertical menu's column
 constexpr int TYPE_IMAGE = 0;
 constexpr int TYPE_COLOUR = 1;
 constexpr int TWIPS_PER_PIXEL = 15;
-
-// A button of the panel with its caption centred; the wizard's buttons move their caption
-// by one pixel while pressed.
-VaButton* MakeButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size)
-{
-    auto* button = new VaButton(parent);
-    button->setObjectName(name);
-    button->SetCaption(caption);
-    button->SetStyle(style);
-    button->SetTextDelta(1);
-    button->setFixedSize(size);
-    const int textHeight = QFontMetrics(button->Font()).height();
-    button->SetTextWidth(static_cast<qint16>(size.width() * TWIPS_PER_PIXEL));
-    button->SetTextY(static_cast<qint16>(std::max(0, (size.height() - textHeight) / 2) * TWIPS_PER_PIXEL));
-    return button;
-}
+constexpr std::uint32_t GREY_TEXT = 0x80000011;  // system colour 17
 
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name)
 {
@@ -124,14 +110,15 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
     WizardDialogs& dialogs = Context().Dialogs();
 
     // The two options are one group: option buttons of one window with the same name.
-    m_imageOption = MakeButton(m_fields, QStringLiteral("Image:"), QStringLiteral("frameTypeOption"),
-                               VaButton::StyleOption, optionSize);
-    m_colourOption = MakeButton(m_fields, QStringLiteral("Color:"), QStringLiteral("frameTypeOption"),
-                                VaButton::StyleOption, optionSize);
+    m_imageOption = CommandButton(m_fields, QStringLiteral("Image:"), QStringLiteral("frameTypeOption"),
+                                  VaButton::StyleOption, optionSize);
+    m_colourOption = CommandButton(m_fields, QStringLiteral("Color:"), QStringLiteral("frameTypeOption"),
+                                   VaButton::StyleOption, optionSize);
 
     m_image = MakeReadOnlyBox(m_fields, QStringLiteral("imageBox"));
     m_image->installEventFilter(this);
-    m_browseImage = MakeButton(m_fields, QStringLiteral("..."), QStringLiteral("browseImage"), VaButton::StylePush, browseSize);
+    m_browseImage =
+        CommandButton(m_fields, QStringLiteral("..."), QStringLiteral("browseImage"), VaButton::StylePush, browseSize);
     auto* imageRow = new QHBoxLayout;
     imageRow->setSpacing(8);
     imageRow->addWidget(m_image, 1);
@@ -161,7 +148,8 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
     m_form->addRow(QStringLiteral("Height:"), m_height);
 
     m_fontName = MakeReadOnlyBox(m_fields, QStringLiteral("fontName"));
-    m_browseFont = MakeButton(m_fields, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush, browseSize);
+    m_browseFont =
+        CommandButton(m_fields, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush, browseSize);
     auto* fontRow = new QHBoxLayout;
     fontRow->setSpacing(8);
     fontRow->addWidget(m_fontName, 1);

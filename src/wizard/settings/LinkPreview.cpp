@@ -1,6 +1,6 @@
 #include "wizard/settings/LinkPreview.h"
 
-#include "wizard/widgets/ColourButton.h"
+#include "platform/QtColour.h"
 
 #include <QPainter>
 
@@ -8,9 +8,9 @@ namespace pagestead {
 
 namespace {
 
-constexpr int PADDING = 20;      // inside the card, pixels
-constexpr int LINE_SPACING = 14; // between the sample lines
-constexpr int BACK_MARGIN_X = 4; // the mouse-over background beyond the text
+constexpr int PADDING = 20;       // inside the card, pixels
+constexpr int LINE_SPACING = 14;  // between the sample lines
+constexpr int BACK_MARGIN_X = 4;  // the mouse-over background beyond the text
 constexpr int BACK_MARGIN_Y = 2;
 
 }  // namespace
@@ -98,10 +98,10 @@ void LinkPreview::paintEvent(QPaintEvent*)
         const QRect line(PADDING, top, metrics.horizontalAdvance(sample.text), metrics.height());
         if (sample.background) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColorFromBgr(m_overBackColour));
+            painter.setBrush(ToQColor(m_overBackColour));
             painter.drawRoundedRect(line.adjusted(-BACK_MARGIN_X, -BACK_MARGIN_Y, BACK_MARGIN_X, BACK_MARGIN_Y), 2, 2);
         }
-        painter.setPen(QColorFromBgr(sample.colour));
+        painter.setPen(ToQColor(sample.colour));
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, sample.text);
         top += metrics.height() + LINE_SPACING;
     }

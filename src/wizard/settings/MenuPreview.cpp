@@ -1,8 +1,8 @@
 #include "wizard/settings/MenuPreview.h"
 
 #include "platform/PlatformFonts.h"
+#include "platform/QtColour.h"
 #include "util/Texts.h"
-#include "wizard/widgets/ColourButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace pagestead {
 
 namespace {
 
-constexpr int BOX_WIDTH = 220;   // the box the items stand in, pixels
+constexpr int BOX_WIDTH = 220;  // the box the items stand in, pixels
 constexpr int BOX_HEIGHT = 176;
 constexpr int PADDING = 12;      // between the widget's card and the box
 constexpr int TEXT_PADDING = 5;  // above and below an item's label
@@ -143,15 +143,15 @@ void MenuPreview::paintEvent(QPaintEvent*)
         const std::int32_t back = over ? m_backOverColour : m_backColour;
         const QRect inside = item.adjusted(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
         if (back != -1)
-            painter.fillRect(inside, QColorFromBgr(back));
+            painter.fillRect(inside, ToQColor(back));
         if (m_borderWidth > 0) {
             QPainterPath border;
             border.setFillRule(Qt::OddEvenFill);
             border.addRect(item);
             border.addRect(inside);
-            painter.fillPath(border, QColorFromBgr(m_borderColour));
+            painter.fillPath(border, ToQColor(m_borderColour));
         }
-        painter.setPen(QColorFromBgr(over ? m_fontOverColour : m_fontColour));
+        painter.setPen(ToQColor(over ? m_fontOverColour : m_fontColour));
         painter.drawText(inside, Qt::AlignCenter, QStringLiteral("%1 %2").arg(n + 1).arg(page));
     }
 }

@@ -4,6 +4,7 @@
 #include "document/classSite.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
+#include "wizard/panels/PanelWidgets.h"
 #include "wizard/settings/MenuPreview.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
@@ -22,22 +23,7 @@ namespace {
 constexpr std::int32_t NO_BACKGROUND = -1;
 constexpr std::int32_t WHITE = 0xFFFFFF;
 constexpr int TWIPS_PER_PIXEL = 15;
-
-// A button of the panel with its caption centred; the wizard's buttons move their caption
-// by one pixel while pressed.
-VaButton* MakeButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size)
-{
-    auto* button = new VaButton(parent);
-    button->setObjectName(name);
-    button->SetCaption(caption);
-    button->SetStyle(style);
-    button->SetTextDelta(1);
-    button->setFixedSize(size);
-    const int textHeight = QFontMetrics(button->Font()).height();
-    button->SetTextWidth(static_cast<qint16>(size.width() * TWIPS_PER_PIXEL));
-    button->SetTextY(static_cast<qint16>(std::max(0, (size.height() - textHeight) / 2) * TWIPS_PER_PIXEL));
-    return button;
-}
+constexpr std::uint32_t GREY_TEXT = 0x80000011;  // system colour 17
 
 NumberBox* MakeNumberBox(QWidget* parent, const QString& name, int minimum, int maximum, int pageStep)
 {
@@ -104,8 +90,8 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
     m_fontName = new QLineEdit(m_group);
     m_fontName->setObjectName(QStringLiteral("fontName"));
     m_fontName->setReadOnly(true);
-    m_browseFont = MakeButton(m_group, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush,
-                              QSize(34, 26));
+    m_browseFont =
+        CommandButton(m_group, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush, QSize(34, 26));
     auto* fontRow = new QHBoxLayout;
     fontRow->setSpacing(8);
     fontRow->addWidget(m_fontName, 1);

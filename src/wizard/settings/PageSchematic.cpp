@@ -13,13 +13,13 @@ namespace pagestead {
 namespace {
 
 constexpr int FRAME_COUNT = 6;
-constexpr qreal MARGIN = 6;         // around the background, pixels
-constexpr qreal PAGE_SIDE = 0.11;   // the background beside the page, share of the width
-constexpr qreal PAGE_TOP = 30;      // the background above the page, room for its name
-constexpr qreal PAGE_BOTTOM = 16;   // the background under the page
-constexpr qreal TOP_SHARE = 0.2;    // top bar, share of the page height
-constexpr qreal BOTTOM_SHARE = 0.1; // bottom bar
-constexpr qreal STRIP_SHARE = 0.09; // horizontal menu strip
+constexpr qreal MARGIN = 6;          // around the background, pixels
+constexpr qreal PAGE_SIDE = 0.11;    // the background beside the page, share of the width
+constexpr qreal PAGE_TOP = 30;       // the background above the page, room for its name
+constexpr qreal PAGE_BOTTOM = 16;    // the background under the page
+constexpr qreal TOP_SHARE = 0.2;     // top bar, share of the page height
+constexpr qreal BOTTOM_SHARE = 0.1;  // bottom bar
+constexpr qreal STRIP_SHARE = 0.09;  // horizontal menu strip
 // The vertical menu takes the share of the page that it takes of the generated page.
 constexpr qreal COLUMN_SHARE = 156.0 / 768.0;
 
@@ -90,8 +90,8 @@ std::array<QRectF, 6> PageSchematic::Layout() const
     std::array<QRectF, FRAME_COUNT> frames{};
     const QRectF area = QRectF(rect()).adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
     const qreal side = std::round(area.width() * PAGE_SIDE);
-    const QRectF page = Snapped(area.left() + side, area.top() + PAGE_TOP, area.right() - side,
-                                area.bottom() - PAGE_BOTTOM);
+    const QRectF page =
+        Snapped(area.left() + side, area.top() + PAGE_TOP, area.right() - side, area.bottom() - PAGE_BOTTOM);
     frames[0] = area;
     const qreal topBottom = page.top() + std::round(page.height() * TOP_SHARE);
     const qreal bottomTop = page.bottom() - std::round(page.height() * BOTTOM_SHARE);
@@ -173,7 +173,8 @@ void PageSchematic::paintEvent(QPaintEvent*)
     const QRectF& background = frames[0];
     painter.setPen(QPen(borderOf(0), m_currentFrame == 0 ? 2 : 1));
     painter.setBrush(fillOf(0, BACKGROUND_FILL));
-    painter.drawRoundedRect(m_currentFrame == 0 ? background.adjusted(1, 1, -1, -1) : background.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.drawRoundedRect(
+        m_currentFrame == 0 ? background.adjusted(1, 1, -1, -1) : background.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     drawLabel(0, QRectF(background.left() + 8, background.top() + 4, background.width() - 16, PAGE_TOP - 6),
               Qt::AlignLeft | Qt::AlignVCenter);
 

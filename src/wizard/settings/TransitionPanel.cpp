@@ -10,6 +10,7 @@
 #include "util/ProgramFolder.h"
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
+#include "wizard/panels/PanelWidgets.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QFormLayout>
@@ -56,22 +57,7 @@ constexpr std::array<const char*, 26> ENTRIES = {
 
 constexpr int MAX_DELAY = 600;  // half seconds
 constexpr int TWIPS_PER_PIXEL = 15;
-
-// A button of the panel with its caption centred; the wizard's buttons move their caption
-// by one pixel while pressed.
-VaButton* MakeButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size)
-{
-    auto* button = new VaButton(parent);
-    button->setObjectName(name);
-    button->SetCaption(caption);
-    button->SetStyle(style);
-    button->SetTextDelta(1);
-    button->setFixedSize(size);
-    const int textHeight = QFontMetrics(button->Font()).height();
-    button->SetTextWidth(static_cast<qint16>(size.width() * TWIPS_PER_PIXEL));
-    button->SetTextY(static_cast<qint16>(std::max(0, (size.height() - textHeight) / 2) * TWIPS_PER_PIXEL));
-    return button;
-}
+constexpr std::uint32_t GREY_TEXT = 0x80000011;  // system colour 17
 
 // The delay box: the value counts half seconds and is shown in seconds with one decimal,
 // written with the locale's decimal separator when that is "," and with "." otherwise (the
@@ -123,14 +109,16 @@ std::string TransitionPreviewPage(int entry, int delay, int picture, const std::
         meta = "<META http-equiv=\"Page-Enter\" content=\"revealTrans(Duration=" + duration +
                ",Transition=" + std::to_string(entry - 2) + ")\">";
     if (!meta.empty()) {
+        // Not in the Windows program's page: today's browsers ignore Page-Enter, engine.js
+        // reads the META line above it and plays the transition.
         const QUrl engine = QUrl::fromLocalFile(QString::fromStdString((programFolder / "Res" / "engine.js").string()));
         page += meta + "\r\n";
         page += "<SCRIPT SRC=\"" + engine.toString(QUrl::FullyEncoded).toStdString() + "\"></SCRIPT>\r\n";
     }
     page += "</HEAD>\r\n";
     page += "<BODY TOPMARGIN=\"0\" LEFTMARGIN=\"0\">\r\n";
-    page += "<IMG SRC=\"" + programFolder.string() + "\\" + "Res" + "\\" + "VaPv" + std::to_string(picture) +
-            ".jpg" + "\">\r\n";
+    page += "<IMG SRC=\"" + programFolder.string() + "\\" + "Res" + "\\" + "VaPv" + std::to_string(picture) + ".jpg" +
+            "\">\r\n";
     page += "</BODY>\r\n";
     page += "</HTML>";
     return page;
@@ -173,8 +161,8 @@ TransitionPanel::TransitionPanel(WizardContext& context, BrowserOpener openInBro
     form->addRow(QStringLiteral("Delay [sec]:"), m_delay);
     side->addLayout(form);
 
-    m_preview = MakeButton(this, QStringLiteral("Preview in browser"), QStringLiteral("previewInBrowser"),
-                           VaButton::StylePush, QSize(150, 30));
+    m_preview = CommandButton(this, QStringLiteral("Preview in browser"), QStringLiteral("previewInBrowser"),
+                              VaButton::StylePush, QSize(150, 30));
     side->addWidget(m_preview);
     side->addStretch(1);
 
@@ -233,8 +221,8 @@ void TransitionPanel::PreviewInBrowser()
             error = ErrorInfo{ERR_FILE_ACCESS, reason};
     }
     if (!shown) {
-        Context().Messages().Show(path.string() + "\r\r" + LoadText(12) + "\r" + "Error: " +
-                                      std::to_string(error.number) + " (" + error.description + ").",
+        Context().Messages().Show(path.string() + "\r\r" + LoadText(12) + "\r" +
+                                      "Error: " + std::to_string(error.number) + " (" + error.description + ").",
                                   MessageService::Icon::Error);
     }
 }

@@ -1,19 +1,12 @@
 #include "wizard/widgets/ColourButton.h"
 
+#include "platform/QtColour.h"
 #include "util/HtmlHelpers.h"
 #include "wizard/WizardDialogs.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace pagestead {
-
-QColor QColorFromBgr(std::int32_t colour)
-{
-    const auto value = static_cast<std::uint32_t>(colour);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
 
 ColourButton::ColourButton(WizardDialogs& dialogs, QWidget* parent) : QAbstractButton(parent), m_dialogs(dialogs)
 {
@@ -67,7 +60,7 @@ void ColourButton::paintEvent(QPaintEvent*)
 
     // The swatch, inset by 4 pixels, with a hairline of its own so that white and very light
     // colours stay visible on a light face.
-    QColor swatch = QColorFromBgr(m_colour);
+    QColor swatch = ToQColor(m_colour);
     QColor outline = QColor(0, 0, 0, 70);
     if (!enabled) {
         swatch.setAlpha(90);

@@ -9,9 +9,6 @@ namespace pagestead {
 
 class WizardDialogs;
 
-// A colour 0x00BBGGRR (red in the lowest byte) as a Qt colour; the top byte is ignored.
-QColor QColorFromBgr(std::int32_t colour);
-
 // The colour swatch of the settings panels: a plain push button showing its colour. A click
 // opens the colour dialog on that colour; a chosen colour becomes the button's colour and is
 // announced by colourChanged, a cancelled dialog changes nothing. The tool-tip gives the

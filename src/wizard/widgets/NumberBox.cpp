@@ -176,8 +176,8 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     const QString text = event->text();
-    const bool typed = !text.isEmpty() && text[0].isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typed =
+        !text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed && !std::all_of(text.begin(), text.end(), [this](QChar c) { return acceptsCharacter(c); })) {
         QApplication::beep();
         event->accept();

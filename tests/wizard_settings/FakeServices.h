@@ -1,0 +1,94 @@
+#pragma once
+
+#include "document/classSite.h"
+#include "util/MessageService.h"
+#include "wizard/WizardContext.h"
+#include "wizard/WizardDialogs.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pagestead::test {
+
+// Answers the dialogs from queues (an empty queue answers "cancelled") and records every call.
+class FakeDialogs final : public WizardDialogs {
+public:
+    struct OpenCall {
+        std::string filter;
+        std::string title;
+    };
+
+    std::deque<std::string> openAnswers;
+    std::deque<std::int32_t> colourAnswers;
+    std::deque<std::optional<Font>> fontAnswers;
+
+    std::vector<OpenCall> openCalls;
+    std::vector<std::int32_t> colourStarts;
+    std::vector<Font> fontStarts;
+
+    std::string ShowOpenDialog(QWidget*, const std::string& filter, const std::string& title) override
+    {
+        openCalls.push_back({filter, title});
+        return Next(openAnswers).value_or("");
+    }
+    std::string ShowSaveDialog(QWidget*, const std::string&, const std::string&, const std::string&) override
+    {
+        return {};
+    }
+    std::string BrowseForFolder(QWidget*, const std::string&, const std::string&) override { return {}; }
+    std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
+    {
+        colourStarts.push_back(colour);
+        return Next(colourAnswers).value_or(-1);
+    }
+    bool ShowFontDialog(QWidget*, Font& font) override
+    {
+        fontStarts.push_back(font);
+        const std::optional<Font> chosen = Next(fontAnswers).value_or(std::nullopt);
+        if (chosen)
+            font = *chosen;
+        return chosen.has_value();
+    }
+
+private:
+    template <typename T>
+    static std::optional<T> Next(std::deque<T>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+// Records every message and answers with Ok.
+class RecordingMessages final : public MessageService {
+public:
+    struct Shown {
+        std::string text;
+        Icon icon;
+    };
+    std::vector<Shown> shown;
+
+    Answer Show(const std::string& text, Icon icon, Buttons) override
+    {
+        shown.push_back({text, icon});
+        return Answer::Ok;
+    }
+};
+
+// A context with an open, default site and the fakes above.
+struct PanelFixture {
+    FakeDialogs dialogs;
+    RecordingMessages messages;
+    WizardContext context{messages, dialogs};
+
+    PanelFixture() { context.SetSite(std::make_unique<classSite>()); }
+    classSite& Site() { return context.Site(); }
+};
+
+}  // namespace pagestead::test
