@@ -394,7 +394,9 @@ void MainWindow::ShowPanel(int n)
 
 void MainWindow::SetButtonState(VaButton* button, bool enabled)
 {
-    button->SetState(enabled ? 0 : 1);
+    m_frameButtonEnabled[button] = enabled;
+    if (!m_busy)
+        button->SetState(enabled ? 0 : 1);
 }
 
 void MainWindow::PreparePanel(int n)
@@ -497,8 +499,11 @@ void MainWindow::SetBusy(bool busy)
     else
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-    for (VaButton* button : {m_back, m_next, m_exit, m_ok, m_cancel, m_save, m_saveArrow, m_test, m_testArrow})
-        button->SetEnabled(!busy);
+    // The frame's buttons look disabled while busy and come back as the panel wants them.
+    for (VaButton* button : {m_back, m_next, m_exit, m_ok, m_cancel, m_save, m_saveArrow, m_test, m_testArrow}) {
+        const auto wanted = m_frameButtonEnabled.find(button);
+        button->SetState(busy || (wanted != m_frameButtonEnabled.end() && !wanted->second) ? 1 : 0);
+    }
     for (VaButton* button : m_sections)
         button->SetEnabled(!busy);
     m_close->SetEnabled(!busy);

@@ -131,6 +131,7 @@ private:
     std::unique_ptr<ModelCatalogue> m_catalogue;
     WizardContext m_context;
     std::map<int, WizardPanel*> m_panels;
+    std::map<VaButton*, bool> m_frameButtonEnabled;  // what the panel shown wants of the frame's buttons
     ProjectPanel* m_projectPanel = nullptr;
 
     int m_currentPanel = -1;

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace pagestead {
 namespace {
 
+using test::ScopedEnv;
 using test::ScopedProgramFolder;
 
 class RecordingMessages final : public MessageService {
@@ -43,28 +44,6 @@ std::string ReadBytes(const fs::path& path)
 {
     return ScopedProgramFolder::ReadAll(path);
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 // Every test runs with the error log in a temporary program folder and works in it.
 class FileHelpersTest : public ::testing::Test {

@@ -230,6 +230,78 @@ private slots:
         QCOMPARE(w.window.Context().Site().FTPPassword, std::string());
     }
 
+    void changingTheChoiceOfAnOpenProjectAsksFirst()
+    {
+        WizardUnderTest w;
+        OpenDemo(w);
+        w.window.Back();
+        QCOMPARE(w.window.CurrentPanel(), 1);
+        auto* panel = static_cast<ProjectPanel*>(w.window.Panel(1));
+        // Cancel keeps the project and the choice.
+        w.messages.answers.push_back(MessageService::Answer::Cancel);
+        panel->ChooseEditExisting(false);
+        QCOMPARE(w.messages.Texts(), std::vector<std::string>{LoadText(2013)});
+        QVERIFY(panel->EditExisting());
+        QVERIFY(w.window.ProjectOpen());
+        // OK closes it: the sections are disabled until a project is made again.
+        w.messages.Clear();
+        panel->ChooseEditExisting(false);
+        QVERIFY(!w.window.ProjectOpen());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(w.window.SectionState(i), 1);
+        w.window.Next();
+        QCOMPARE(w.window.Context().Site().Title, std::string());
+    }
+
+    void aBuildThatFailsStaysOnItsPanel()
+    {
+        WizardUnderTest w;
+        for (int i = 0; i < 8; ++i)
+            w.window.Next();
+        QCOMPARE(w.window.CurrentPanel(), 8);
+        // A folder cannot be made inside a file.
+        const fs::path file = w.folder.root / "a-file";
+        std::ofstream(file) << "x";
+        w.window.findChild<QLineEdit*>("exportFolder")->setText(QString::fromStdString((file / "site").string()));
+        w.window.Next();
+        QCOMPARE(w.window.CurrentPanel(), 8);
+        QVERIFY(!w.messages.Texts().empty());
+        QCOMPARE(w.messages.Texts().back(), LoadText(8));
+        QVERIFY(!w.window.Busy());
+    }
+
+    void charactersTheFileCannotHoldAreWarnedAboutBeforeSaving()
+    {
+        WizardUnderTest w;
+        w.window.Next();
+        w.window.Next();
+        w.window.Next();  // panel 3: the general settings are committed
+        // A text that did not come through a text box (a restored or imported project).
+        w.window.Context().Site().Description = "Wroc\u0142aw";
+        w.dialogs.files.push_back((w.folder.root / "city.vgx").string());
+        w.messages.answers.push_back(MessageService::Answer::Cancel);
+        QVERIFY(!w.window.SaveData(false));
+        QCOMPARE(w.messages.shown.size(), std::size_t(1));
+        QVERIFY(w.messages.shown[0].text.find("Description") != std::string::npos);
+        QVERIFY(!fs::exists(w.folder.root / "city.vgx"));
+    }
+
+    void testOnlyThisPageBuildsAndOpensTheCurrentPage()
+    {
+        WizardUnderTest w;
+        OpenDemo(w);
+        for (int i = 0; i < 5; ++i)
+            w.window.Next();
+        QCOMPARE(w.window.CurrentPanel(), 7);
+        w.window.Next();  // the first page after the home page
+        const std::string key = w.window.Context().CurrentPage().Key;
+        QVERIFY(key != "index");
+        w.window.SetTestOnlyThisPage(true);
+        w.window.TestSite();
+        QCOMPARE(w.opened, std::vector<std::string>{(w.folder.root / "Temp" / (key + ".html")).string()});
+        QVERIFY(!fs::exists(w.folder.root / "Temp" / "index.html"));
+    }
+
     void uploadChecksItsFieldsFirst()
     {
         WizardUnderTest w;

@@ -21,6 +21,7 @@ using namespace std::chrono;
 namespace pagestead {
 namespace {
 
+using test::ScopedEnv;
 using test::ScopedProgramFolder;
 
 std::vector<std::string> EntriesIn(const fs::path& folder)
@@ -315,31 +316,6 @@ TEST_F(RecoveryStoreTest, ADamagedCopyIsNotRestored)
     EXPECT_FALSE(store.Restore(leftovers[0], restored, error));
     EXPECT_EQ(error.rfind("Cannot read the recovery copy " + leftovers[0].copy.string() + ": ", 0), 0u) << error;
 }
-
-// Sets an environment variable, or unsets it for nullopt, for one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST(RecoveryStoreFolder, IsInTheUsersStateFolder)
 {

@@ -16,25 +16,12 @@ namespace {
 
 VaButton* MenuChoice(const QString& caption, bool horizontal, QWidget* parent)
 {
-    auto* button = new VaButton(parent);
-    StyleButton(button, PAGE_COLOUR);
+    const qreal ratio = parent->devicePixelRatioF();
+    VaButton* button = BigButton(caption, MenuTypePicture(horizontal, false, ratio), QSize(240, 200), parent);
     // The pair is one control array: the name they share.
     button->setObjectName(QStringLiteral("menuType"));
     button->SetStyle(3);
-    button->SetCaption(caption);
-    button->setFixedSize(240, 200);
-    const qreal ratio = parent->devicePixelRatioF();
-    button->SetImageUp(MenuTypePicture(horizontal, false, ratio));
     button->SetImageDown(MenuTypePicture(horizontal, true, ratio));
-    button->SetImageX(20);
-    button->SetImageY(16);
-    button->SetTextY(164 * 15);
-    button->SetTextWidth(240 * 15);
-    button->SetTextDelta(1);
-    QFont font = button->Font();
-    font.setPointSizeF(11.5);
-    font.setBold(true);
-    button->SetFont(font);
     return button;
 }
 

@@ -57,23 +57,32 @@ VaButton* BrowseButton(QWidget* parent)
     return button;
 }
 
-VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent)
+VaButton* BigButton(const QString& caption, const QPixmap& picture, QSize size, QWidget* parent)
 {
     auto* button = new VaButton(parent);
     StyleButton(button, PAGE_COLOUR);
     button->SetCaption(caption);
-    button->setFixedSize(180, 132);
-    button->SetImageUp(BigButtonPicture(picture, parent->devicePixelRatioF()));
-    button->SetImageX(66);
-    button->SetImageY(22);
-    button->SetTextY(86 * 15);
-    button->SetTextWidth(180 * 15);
+    button->setFixedSize(size);
+    button->SetImageUp(picture);
+    // The picture and the caption under it, centred together; the caption takes about 28
+    // pixels and lies 12 under the picture.
+    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    const int top = std::max(8, (size.height() - pictureSize.height() - 40) / 2);
+    button->SetImageX(static_cast<qint16>((size.width() - pictureSize.width()) / 2));
+    button->SetImageY(static_cast<qint16>(top));
+    button->SetTextY(static_cast<qint16>((top + pictureSize.height() + 12) * 15));
+    button->SetTextWidth(static_cast<qint16>(size.width() * 15));
     button->SetTextDelta(1);
     QFont font = button->Font();
     font.setPointSizeF(11.5);
     font.setBold(true);
     button->SetFont(font);
     return button;
+}
+
+VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent)
+{
+    return BigButton(caption, BigButtonPicture(picture, parent->devicePixelRatioF()), QSize(180, 132), parent);
 }
 
 }  // namespace pagestead

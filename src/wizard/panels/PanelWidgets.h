@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QFrame;
+class QPixmap;
 class QWidget;
 
 namespace pagestead {
@@ -17,6 +18,7 @@ class VaButton;
 QFrame* Card(QWidget* parent);
 VaButton* BrowseButton(QWidget* parent);
 VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent);
+VaButton* BigButton(const QString& caption, const QPixmap& picture, QSize size, QWidget* parent);
 VaButton* CommandButton(const QString& caption, QWidget* parent, int width = 120, int height = 32);
 // A named button of the given Style (push, option ...) and size, caption centred.
 VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size);
