@@ -53,7 +53,6 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 960;  // the size the staged window shape is made for
 constexpr int WINDOW_HEIGHT = 660;
-constexpr int CAPTION_HEIGHT = 56;
 constexpr int SIDEBAR_WIDTH = 220;
 constexpr int RECOVERY_INTERVAL_MS = 2 * 60 * 1000;
 
@@ -511,11 +510,6 @@ void MainWindow::SetBusy(bool busy)
 
 // ---- Navigation ----
 
-void MainWindow::GoTo(int n)
-{
-    ShowPanel(n);
-}
-
 void MainWindow::Next()
 {
     if (m_busy || !CommitPanel())
@@ -523,31 +517,31 @@ void MainWindow::Next()
     SetBusy(true);
     classSite* site = m_context.HasSite() ? &m_context.Site() : nullptr;
     switch (m_currentPanel) {
-    case 0: GoTo(1); break;
-    case 1: GoTo(2); break;
-    case 2: GoTo(3); break;
-    case 3: GoTo(4); break;
-    case 4: GoTo(site && site->ModelPath == LoadText(3024) ? 14 : 5); break;
-    case 14: GoTo(5); break;
+    case 0: ShowPanel(1); break;
+    case 1: ShowPanel(2); break;
+    case 2: ShowPanel(3); break;
+    case 3: ShowPanel(4); break;
+    case 4: ShowPanel(site && site->ModelPath == LoadText(3024) ? 14 : 5); break;
+    case 14: ShowPanel(5); break;
     case 5:
         m_context.SetCurrentPage(site->HomePage);
-        GoTo(7);
+        ShowPanel(7);
         break;
     case 7: {
         classPage& current = m_context.CurrentPage();
         classPage& next = NextPage(*site, current);
         m_context.SetCurrentPage(next);
-        GoTo(&next != &current ? 7 : 13);
+        ShowPanel(&next != &current ? 7 : 13);
         break;
     }
-    case 13: GoTo(8); break;
+    case 13: ShowPanel(8); break;
     case 8:
         if (RunBuild("", false, nullptr))
-            GoTo(9);
+            ShowPanel(9);
         else
             m_services.messages.Show(LoadText(8), MessageService::Icon::Warning);
         break;
-    case 9: GoTo(10); break;
+    case 9: ShowPanel(10); break;
     case 10:
         SetBusy(false);
         StartUpload();
@@ -564,23 +558,23 @@ void MainWindow::Back()
     SetBusy(true);
     classSite* site = m_context.HasSite() ? &m_context.Site() : nullptr;
     switch (m_currentPanel) {
-    case 1: GoTo(0); break;
-    case 2: GoTo(1); break;
-    case 3: GoTo(2); break;
-    case 4: GoTo(3); break;
-    case 14: GoTo(4); break;
-    case 5: GoTo(site && site->ModelPath == LoadText(3024) ? 14 : 4); break;
+    case 1: ShowPanel(0); break;
+    case 2: ShowPanel(1); break;
+    case 3: ShowPanel(2); break;
+    case 4: ShowPanel(3); break;
+    case 14: ShowPanel(4); break;
+    case 5: ShowPanel(site && site->ModelPath == LoadText(3024) ? 14 : 4); break;
     case 7: {
         classPage& current = m_context.CurrentPage();
         classPage& previous = PreviousPage(*site, current);
         m_context.SetCurrentPage(previous);
-        GoTo(&previous != &current ? 7 : 5);
+        ShowPanel(&previous != &current ? 7 : 5);
         break;
     }
-    case 13: GoTo(7); break;
-    case 8: GoTo(13); break;
-    case 9: GoTo(8); break;
-    case 10: GoTo(9); break;
+    case 13: ShowPanel(7); break;
+    case 8: ShowPanel(13); break;
+    case 9: ShowPanel(8); break;
+    case 10: ShowPanel(9); break;
     default: break;
     }
     SetBusy(false);
@@ -598,7 +592,7 @@ void MainWindow::Cancel()
     if (m_busy || !IsPopUpPanel(m_currentPanel))
         return;
     SetBusy(true);
-    GoTo(m_currentPanel == 80 || m_currentPanel == 81 ? 13 : 7);
+    ShowPanel(m_currentPanel == 80 || m_currentPanel == 81 ? 13 : 7);
     SetBusy(false);
 }
 

@@ -121,7 +121,6 @@ protected:
 private:
     void BuildFrame();
     void AddPanels();
-    void GoTo(int n);
     bool RunBuild(const std::string& pageKey, bool test, std::string* pageToOpen);
     bool KeyPressed(QKeyEvent* event);
     void SetButtonState(VaButton* button, bool enabled);
@@ -141,7 +140,6 @@ private:
     bool m_busy = false;
     bool m_testOnlyPage = false;
     bool m_closing = false;
-    int m_lastPagePanelPage = 0;
 
     QLabel* m_title = nullptr;
     QStackedWidget* m_stack = nullptr;
