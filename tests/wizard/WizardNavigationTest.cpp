@@ -361,6 +361,34 @@ private slots:
         QCOMPARE(w.window.CurrentPanel(), 13);
     }
 
+    // A program folder without its window shape or its catalogue cannot run: the message names
+    // the file, and the window is not loaded.
+    void missingProgramFilesStopTheStart()
+    {
+        for (const char* file : {"mskfrm.dat", "Models.ini"}) {
+            ProgramFolderFixture folder;
+            std::filesystem::remove(folder.root / file);
+            QueuedMessages messages;
+            QueuedDialogs dialogs;
+            QtTextMeasurer measurer;
+            QtPictureConverter converter;
+            MainWindow window(MainWindowServices{messages, dialogs, measurer, converter, nullptr, {}, {}});
+            QVERIFY(!window.Load());
+            QCOMPARE(messages.Texts(), std::vector<std::string>{(folder.root / file).string() + "\r\r" + LoadText(1)});
+            QCOMPARE(window.CurrentPanel(), -1);
+        }
+    }
+
+    void escapeAsksToQuit()
+    {
+        WizardUnderTest w;
+        w.window.show();
+        w.messages.answers.push_back(MessageService::Answer::No);
+        QTest::keyClick(w.window.findChild<VaButton*>("next"), Qt::Key_Escape);
+        QCOMPARE(w.messages.Texts(), std::vector<std::string>{LoadText(2001)});
+        QVERIFY(w.window.isVisible());
+    }
+
     void helpOpensThePageOfThePanel()
     {
         WizardUnderTest w;
