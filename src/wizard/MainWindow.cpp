@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <atomic>
 #include <thread>
 
 namespace pagestead {
@@ -55,6 +57,7 @@ constexpr int WINDOW_WIDTH = 960;  // the size the staged window shape is made f
 constexpr int WINDOW_HEIGHT = 660;
 constexpr int SIDEBAR_WIDTH = 220;
 constexpr int RECOVERY_INTERVAL_MS = 2 * 60 * 1000;
+constexpr int BROWSER_START_WAIT_MS = 3000;
 
 // Texts of this program beyond the Windows program's table.
 constexpr int TEXT_LOSSY_SAVE = 8001;
@@ -297,6 +300,9 @@ void MainWindow::AddPanels()
     };
     callbacks.saveData = [this] { SaveData(false); };
     callbacks.shellOpen = [this](const std::string& path) { ShellOpen(path); };
+    callbacks.openInBrowser = [this](const std::string& path, std::string& error) {
+        return LaunchBrowser(path, error);
+    };
     callbacks.setBusy = [this](bool busy) { SetBusy(busy); };
     callbacks.catalogue = m_catalogue.get();
     for (WizardPanel* panel : CreatePanels(m_context, callbacks, m_stack)) {
@@ -684,11 +690,42 @@ void MainWindow::TestSite()
     SetBusy(false);
 }
 
+bool MainWindow::LaunchBrowser(const std::string& path, std::string& error)
+{
+    // Where no desktop hands the page over, xdg-open runs the browser itself and returns only
+    // when it is closed: the window waits a moment for a refusal, then takes the browser as
+    // started and lets the launcher run on by itself.
+    struct Launch {
+        std::atomic<bool> done = false;
+        bool ok = false;
+        std::string error;
+    };
+    auto launch = std::make_shared<Launch>();
+    std::thread([launch, open = m_services.openInBrowser, path] {
+        launch->ok = open(path, launch->error);
+        launch->done = true;
+    }).detach();
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (launch->done || waited.elapsed() > BROWSER_START_WAIT_MS)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!launch->done)
+        return true;
+    error = launch->error;
+    return launch->ok;
+}
+
 void MainWindow::ShellOpen(const std::string& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string error;
-    const bool ok = m_services.openInBrowser(path, error);
+    const bool ok = LaunchBrowser(path, error);
     QApplication::restoreOverrideCursor();
     if (!ok)
         m_services.messages.Show(LoadText(11), MessageService::Icon::Warning);

@@ -76,6 +76,9 @@ public:
     bool SaveData(bool saveAs);
     // Opens path in the browser; message 11 when that fails.
     void ShellOpen(const std::string& path);
+    // Opens path in the browser without holding the window up; false with the reason when
+    // no browser could be started.
+    bool LaunchBrowser(const std::string& path, std::string& error);
 
     // The navigation buttons, as a user presses them.
     void Next();

@@ -11,6 +11,8 @@
 #include "wizard/settings/MenuSettingsPanel.h"
 #include "wizard/settings/TransitionPanel.h"
 
+#include <filesystem>
+
 namespace pagestead {
 
 std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallbacks& callbacks, QWidget* parent)
@@ -28,7 +30,7 @@ std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallba
         new ExportPanel(context, parent),
         new SavePanel(context, callbacks, parent),
         new UploadPanel(context, parent),
-        new TransitionPanel(context, parent),
+        new TransitionPanel(context, callbacks.openInBrowser, std::filesystem::temp_directory_path(), parent),
         new MenuSettingsPanel(context, parent),
         new LinkSettingsPanel(context, parent),
     };

@@ -14,10 +14,11 @@ class ModelCatalogue;
 
 // What some panels ask of the main window.
 struct PanelCallbacks {
-    std::function<bool()> projectOpen;   // ProjectOpen
-    std::function<void()> closeProject;  // ProjectOpen = false, sections disabled
-    std::function<void()> saveData;      // SaveData(false)
-    std::function<void(const std::string&)> shellOpen;
+    std::function<bool()> projectOpen;                  // ProjectOpen
+    std::function<void()> closeProject;                 // ProjectOpen = false, sections disabled
+    std::function<void()> saveData;                     // SaveData(false)
+    std::function<void(const std::string&)> shellOpen;  // ShellOpen, message 11 on failure
+    std::function<bool(const std::string& path, std::string& error)> openInBrowser;
     std::function<void(bool)> setBusy;
     const ModelCatalogue* catalogue = nullptr;
 };
