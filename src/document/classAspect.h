@@ -13,8 +13,8 @@ class RecordReader;
 class RecordWriter;
 class frmClass;
 
-// How an object's box looks on the page: a border, a background colour and a title line
-// above or below the content, each optional.
+// The look of the box a page object sits in. Every object keeps one and saves it with
+// its own record.
 struct classAspect {
     bool BackColorEnabled = false;
     std::int32_t BackColor = 0xFFFFFF;
@@ -25,24 +25,25 @@ struct classAspect {
     bool TitleBackColorEnabled = false;
     std::int32_t TitleBackColor = 0;
     std::int32_t TitleForeColor = 0xFFFFFF;
-    std::int16_t TitleAlign = 0;  // 0-2 top left/centre/right, 3-5 bottom left/centre/right
+    // Where the caption goes: 0, 1, 2 over the content (left, centred, right), 3, 4, 5 under it.
+    std::int16_t TitleAlign = 0;
 
-    // Title as last measured: CR CR LF marks each place where it wrapped. Not stored.
+    // Title with CR CR LF where the last GetHeight broke its lines; never saved.
     Transient<std::string> WrappedTitle;
 
     bool operator==(const classAspect&) const = default;
 
-    // Pixels the box's padding and border take off the width: 7 a side as soon as the box
-    // has a border or a background, none otherwise.
+    // Horizontal pixels lost to padding and border: 14 (7 left, 7 right) when there is a
+    // border or a filled background, else 0.
     int GetWidth() const { return (BorderWidth == 0 && !BackColorEnabled) ? 0 : 14; }
 
-    // Pixels the box's padding, border and title line take off the height when the content
-    // is iWidth pixels wide. A title of only spaces takes nothing; any other adds 14 and its
-    // wrapped height in TitleFont. Remembers where the title wrapped, in WrappedTitle.
+    // Vertical pixels lost to padding, border and caption for content iWidth pixels wide.
+    // A blank title adds no caption; a caption costs 14 plus its height wrapped in TitleFont.
+    // Fills WrappedTitle as it measures.
     int GetHeight(int iWidth, frmClass& helper);
 
-    // The table that draws the box around the object's HTMLCode. The title's line breaks
-    // come from WrappedTitle, so measure with GetHeight before.
+    // The HTML table around oObj's HTMLCode. It reads WrappedTitle, so GetHeight runs first
+    // (the page layout does so).
     std::string BuildHTML(const PageObject& oObj) const;
 
     void CopyProperties(const classAspect& source) { *this = source; }
