@@ -3,6 +3,7 @@
 #include "publish/CurlTransfer.h"
 #include "publish/FtpUpload.h"
 
+#include "ScriptProcess.h"
 #include "TestSupport.h"
 #include "publish/UploadRecorders.h"
 #include "util/Texts.h"
@@ -10,11 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +31,7 @@ extern char** environ;
 namespace pagestead {
 namespace {
 
+using test::ScriptProcess;
 using test::Shown;
 using ::testing::AllOf;
 using ::testing::Contains;
@@ -56,16 +54,6 @@ public:
     SftpTestServer(const std::filesystem::path& root, const std::filesystem::path& keyFile,
                    const std::filesystem::path& log)
     {
-        int input[2];
-        int output[2];
-        if (pipe(input) != 0 || pipe(output) != 0)
-            throw std::runtime_error("no pipe for the SFTP server");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, input[1]);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
         std::vector<std::string> args = {PAGESTEAD_SYSTEM_PYTHON,
                                          PAGESTEAD_SFTP_SERVER,
                                          "--user",
@@ -78,35 +66,8 @@ public:
                                          log.string(),
                                          "--home",
                                          "/home/anna"};
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        if (spawned != 0) {
-            close(input[1]);
-            close(output[0]);
-            m_pid = 0;
-            throw std::runtime_error("cannot run " + args[0]);
-        }
         // The password goes over a pipe, never on the command line.
-        const std::string password = std::string(PASSWORD) + "\n";
-        [[maybe_unused]] const auto written = write(input[1], password.data(), password.size());
-        close(input[1]);
-
-        std::string line;
-        pollfd ready{output[0], POLLIN, 0};
-        while (line.find('\n') == std::string::npos && poll(&ready, 1, 20000) > 0) {
-            char buffer[512];
-            const auto n = read(output[0], buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            line.append(buffer, static_cast<std::size_t>(n));
-        }
-        close(output[0]);
+        const std::string line = m_process.Start(args, std::string(PASSWORD) + "\n");
         std::istringstream words(line);
         std::string word;
         std::string keyType;
@@ -118,7 +79,6 @@ public:
         }
         m_key = keyType + " " + keyText;
     }
-    ~SftpTestServer() { Stop(); }
     SftpTestServer(const SftpTestServer&) = delete;
     SftpTestServer& operator=(const SftpTestServer&) = delete;
 
@@ -130,17 +90,9 @@ public:
     std::string KnownHostsLine() const { return "[127.0.0.1]:" + std::to_string(m_port) + " " + m_key + "\n"; }
 
 private:
-    void Stop()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = 0;
-    }
+    void Stop() { m_process.Stop(SIGTERM); }
 
-    pid_t m_pid = 0;
+    ScriptProcess m_process;
     int m_port = 0;
     std::string m_key;
 };
