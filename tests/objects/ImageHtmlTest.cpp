@@ -54,9 +54,7 @@ protected:
     // gives its path as stored in the project, its separators written with sep.
     std::string Picture(const std::string& name, int width, int height, char sep = '/')
     {
-        const auto path = m_folder.path() / "pics" / name;
-        std::ofstream(path) << "bytes of " << name;
-        converter.PictureSizes[path.string()] = {width, height};
+        converter.AddPicture(m_folder.path() / "pics" / name, width, height, "bytes of " + name);
         return m_folder.path().string() + sep + "pics" + sep + name;
     }
 

@@ -1,3 +1,4 @@
+#include "ObjectWidth.h"
 #include "TestSupport.h"
 #include "document/classPage.h"
 #include "document/classSite.h"
@@ -94,33 +95,12 @@ protected:
     }
 
     // Lays the page out so that the show's content is W pixels wide.
-    void SetObjectWidth(int W)
-    {
-        for (std::int32_t structure : {0, 1}) {
-            site.StructureType = structure;
-            for (std::int16_t cols = 1; cols <= 40; ++cols) {
-                for (std::int16_t hor = 1; hor <= cols; ++hor) {
-                    for (std::int16_t border : {0, 1}) {
-                        page.Cols = cols;
-                        show.Hor = hor;
-                        show.Ver = 1;
-                        show.Aspect.BorderWidth = border;
-                        if (page.GetObjectWidth(site, show) == W)
-                            return;
-                    }
-                }
-            }
-        }
-        FAIL() << "no layout gives the width " << W;
-    }
+    void SetObjectWidth(int W) { test::SetObjectWidth(site, page, show, W); }
 
     // A picture file of the given size for the converter; gives its path.
     std::string Picture(const std::string& name, int width, int height)
     {
-        const fs::path path = pictures / name;
-        std::ofstream(path, std::ios::binary) << "picture " << name;
-        converter.PictureSizes[path.string()] = {width, height};
-        return path.string();
+        return converter.AddPicture(pictures / name, width, height, "picture " + name);
     }
 
     // A small picture that fits every area and a large one that is converted.

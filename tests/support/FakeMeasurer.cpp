@@ -130,6 +130,14 @@ int FakeTextMeasurer::WrapPlainText(std::string& text, const Font&, int widthTwi
     return lines;
 }
 
+std::string FakePictureConverter::AddPicture(const std::filesystem::path& path, int width, int height,
+                                             const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+    PictureSizes[path.string()] = {width, height};
+    return path.string();
+}
+
 bool FakePictureConverter::LoadFile(const std::string& path, int neededWidth, int neededHeight)
 {
     Calls.push_back("LoadFile " + path + " " + std::to_string(neededWidth) + " " + std::to_string(neededHeight));

@@ -2,6 +2,7 @@
 
 #include "objects/BuildServices.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -69,6 +70,10 @@ public:
     int Quality() const override { return m_quality; }
     void SetQuality(int quality) override;
     int FXError() const override { return m_error; }
+
+    // Writes a file holding content at path and lists it in PictureSizes with the given
+    // size; gives the path.
+    std::string AddPicture(const std::filesystem::path& path, int width, int height, const std::string& content);
 
     std::map<std::string, std::pair<int, int>> PictureSizes;
     int FailNextWith = 0;
