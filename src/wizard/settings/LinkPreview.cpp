@@ -30,39 +30,9 @@ QSize LinkPreview::minimumSizeHint() const
     return sizeHint();
 }
 
-void LinkPreview::setActiveColour(std::int32_t colour)
+void LinkPreview::setLook(const Look& look)
 {
-    m_activeColour = colour;
-    update();
-}
-
-void LinkPreview::setVisitedColour(std::int32_t colour)
-{
-    m_visitedColour = colour;
-    update();
-}
-
-void LinkPreview::setOverColour(std::int32_t colour)
-{
-    m_overColour = colour;
-    update();
-}
-
-void LinkPreview::setOverBackColour(std::int32_t colour)
-{
-    m_overBackColour = colour;
-    update();
-}
-
-void LinkPreview::setOverBackEnabled(bool enabled)
-{
-    m_overBackEnabled = enabled;
-    update();
-}
-
-void LinkPreview::setUnderline(bool underline)
-{
-    m_underline = underline;
+    m_look = look;
     update();
 }
 
@@ -79,7 +49,7 @@ void LinkPreview::paintEvent(QPaintEvent*)
 
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() + 2);
-    font.setUnderline(m_underline);
+    font.setUnderline(m_look.underline);
     painter.setFont(font);
     const QFontMetrics metrics(font, this);
 
@@ -89,16 +59,16 @@ void LinkPreview::paintEvent(QPaintEvent*)
         bool background;
     };
     const Sample samples[] = {
-        {QStringLiteral("Active link"), m_activeColour, false},
-        {QStringLiteral("Visited link"), m_visitedColour, false},
-        {QStringLiteral("Mouse over link"), m_overColour, m_overBackEnabled},
+        {QStringLiteral("Active link"), m_look.activeColour, false},
+        {QStringLiteral("Visited link"), m_look.visitedColour, false},
+        {QStringLiteral("Mouse over link"), m_look.overColour, m_look.overBackEnabled},
     };
     int top = PADDING;
     for (const Sample& sample : samples) {
         const QRect line(PADDING, top, metrics.horizontalAdvance(sample.text), metrics.height());
         if (sample.background) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQColor(m_overBackColour));
+            painter.setBrush(ToQColor(m_look.overBackColour));
             painter.drawRoundedRect(line.adjusted(-BACK_MARGIN_X, -BACK_MARGIN_Y, BACK_MARGIN_X, BACK_MARGIN_Y), 2, 2);
         }
         painter.setPen(ToQColor(sample.colour));

@@ -12,14 +12,19 @@ namespace pagestead {
 class LinkPreview : public QWidget {
     Q_OBJECT
 public:
+    // What the preview shows, as the site's link fields hold it.
+    struct Look {
+        std::int32_t activeColour = 0;
+        std::int32_t visitedColour = 0;
+        std::int32_t overColour = 0;
+        std::int32_t overBackColour = 0xFFFFFF;
+        bool overBackEnabled = false;
+        bool underline = true;
+    };
+
     explicit LinkPreview(QWidget* parent = nullptr);
 
-    void setActiveColour(std::int32_t colour);
-    void setVisitedColour(std::int32_t colour);
-    void setOverColour(std::int32_t colour);
-    void setOverBackColour(std::int32_t colour);
-    void setOverBackEnabled(bool enabled);
-    void setUnderline(bool underline);
+    void setLook(const Look& look);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,12 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::int32_t m_activeColour = 0;
-    std::int32_t m_visitedColour = 0;
-    std::int32_t m_overColour = 0;
-    std::int32_t m_overBackColour = 0xFFFFFF;
-    bool m_overBackEnabled = false;
-    bool m_underline = true;
+    Look m_look;
 };
 
 }  // namespace pagestead

@@ -94,12 +94,8 @@ void LinkSettingsPanel::ShowPreview()
     const bool back = m_overBack->isChecked();
     m_overBackLabel->setEnabled(back);
     m_overBackColour->setEnabled(back);
-    m_preview->setActiveColour(m_active->Colour());
-    m_preview->setVisitedColour(m_visited->Colour());
-    m_preview->setOverColour(m_over->Colour());
-    m_preview->setOverBackColour(m_overBackColour->Colour());
-    m_preview->setOverBackEnabled(back);
-    m_preview->setUnderline(m_underline->isChecked());
+    m_preview->setLook({m_active->Colour(), m_visited->Colour(), m_over->Colour(), m_overBackColour->Colour(), back,
+                        m_underline->isChecked()});
 }
 
 }  // namespace pagestead
