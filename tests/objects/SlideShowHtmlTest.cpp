@@ -1,4 +1,4 @@
-#include "ObjectWidth.h"
+#include "ObjectTestSupport.h"
 #include "TestSupport.h"
 #include "document/classPage.h"
 #include "document/classSite.h"
@@ -16,29 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon, Buttons) override
-    {
-        Shown.push_back(text);
-        return Answer::Ok;
-    }
-    std::vector<std::string> Shown;
-};
-
-// The names in a folder, sorted, one per line.
-std::string Listing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::string out;
-    for (const auto& name : names)
-        out += name + "\n";
-    return out;
-}
+using test::Listing;
+using test::RecordingMessages;
 
 std::string ReadAll(const fs::path& file)
 {

@@ -54,10 +54,7 @@ struct Panel14 : PanelFixture {
     template <typename T>
     T* field(const char* name) const
     {
-        T* widget = panel.findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no field %s", name);
-        return widget;
+        return test::FindField<T>(panel, name);
     }
     PageSchematic* schematic() const { return field<PageSchematic>("schematic"); }
     VaButton* option(const char* caption) const

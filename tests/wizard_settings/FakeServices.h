@@ -5,6 +5,8 @@
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
 
+#include <QWidget>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -12,6 +14,16 @@
 #include <vector>
 
 namespace pagestead::test {
+
+// The child of root with the object name; the test stops when there is none.
+template <typename T>
+T* FindField(const QWidget& root, const char* name)
+{
+    T* widget = root.findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no field %s", name);
+    return widget;
+}
 
 // Answers the dialogs from queues (an empty queue answers "cancelled") and records every call.
 class FakeDialogs final : public WizardDialogs {

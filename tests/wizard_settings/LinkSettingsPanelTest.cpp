@@ -34,10 +34,7 @@ struct Panel81 : PanelFixture {
     template <typename T>
     T* field(const char* name) const
     {
-        T* widget = panel.findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no field %s", name);
-        return widget;
+        return test::FindField<T>(panel, name);
     }
     // How many pixels of the preview have the colour.
     int pixelsOf(QColor colour) const

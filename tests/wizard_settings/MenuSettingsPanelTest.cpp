@@ -40,10 +40,7 @@ struct Panel80 : PanelFixture {
     template <typename T>
     T* field(const char* name) const
     {
-        T* widget = panel.findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no field %s", name);
-        return widget;
+        return test::FindField<T>(panel, name);
     }
     MenuPreview* preview() const { return field<MenuPreview>("preview"); }
     // The colour drawn inside item n, left of its label.

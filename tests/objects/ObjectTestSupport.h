@@ -3,10 +3,41 @@
 #include "document/classPage.h"
 #include "document/classSite.h"
 #include "objects/PageObject.h"
+#include "util/MessageService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace pagestead::test {
+
+// Answers every message with OK and keeps its text.
+class RecordingMessages final : public MessageService {
+public:
+    Answer Show(const std::string& text, Icon, Buttons) override
+    {
+        Shown.push_back(text);
+        return Answer::Ok;
+    }
+    std::vector<std::string> Shown;
+};
+
+// The names in a folder, sorted, one per line.
+inline std::string Listing(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& name : names)
+        out += name + "\n";
+    return out;
+}
 
 // Lays the page out (menu type, columns, the object's span and border) so that the object's
 // content is width pixels wide; fails the test when no layout gives that width.
