@@ -146,8 +146,6 @@ void MainWindow::BuildFrame()
     logo->setObjectName(QStringLiteral("logo"));
     logo->setPixmap(LogoPicture(devicePixelRatioF()));
     logo->setCursor(Qt::PointingHandCursor);
-    logo->setToolTip(QString::fromStdString(
-        ReadIni("Settings", "url", DEFAULT_MAKER_URL, 128, (ProgramFolder() / "VaDlrCfg.dat").string())));
     logo->installEventFilter(this);
     side->addWidget(logo);
     side->addSpacing(18);
@@ -454,7 +452,6 @@ bool MainWindow::CommitPanel()
                     m_services.messages.Show(path + "\r\r" + LoadText(2), MessageService::Icon::Warning);
                     return false;
                 }
-                m_context.SetCurrentPage(m_context.Site().HomePage);
                 EnableSections(true);
             }
             DeleteFolder(TempFolder(), false);

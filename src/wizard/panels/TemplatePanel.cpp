@@ -52,7 +52,7 @@ TemplatePanel::TemplatePanel(WizardContext& context, const ModelCatalogue& catal
         tree->setFixedWidth(250);
         tree->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 3px 0; }"));
         FillTree(tree, type, catalogue);
-        connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { NodeClicked(item); });
+        // A click makes a node current; the current node shows nothing new when clicked again.
         connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
             if (item)
                 NodeClicked(item);
@@ -167,8 +167,10 @@ void TemplatePanel::Prepare()
         chosen = *it;
     }
     if (chosen) {
-        NodeClicked(chosen);
-        tree->setCurrentItem(chosen);
+        if (tree->currentItem() == chosen)
+            NodeClicked(chosen);
+        else
+            tree->setCurrentItem(chosen);  // shows it through currentItemChanged
         tree->scrollToItem(chosen);
     }
     tree->setFocus();
