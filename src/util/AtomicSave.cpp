@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace pagestead {
@@ -38,10 +39,40 @@ mode_t ModeForNewFile(const std::filesystem::path& path)
     return 0666 & ~mask;
 }
 
+// The file a save writes: path itself or, when path is a symbolic link, the end of its
+// chain of links, a relative link being read from the folder of the link that holds it.
+// The end may not exist yet (a dangling link): the save creates it and the links stay.
+bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& target, ErrorInfo& error)
+{
+    constexpr int MAX_LINKS = 40;  // as the kernel allows in one path
+    std::filesystem::path current = path;
+    for (int links = 0; links <= MAX_LINKS; ++links) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = current;
+            return true;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            error = ErrorFromCode(ec);
+            error.description = "Cannot read the link " + current.string() + ": " + error.description;
+            return false;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    error = ErrorFromCode(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    error.description = "Cannot follow the links of " + path.string() + ": " + error.description;
+    return false;
+}
+
 }  // namespace
 
-bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, ErrorInfo& error)
+bool SaveFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes, ErrorInfo& error)
 {
+    std::filesystem::path path;
+    if (!ResolveLinks(linkOrFile, path, error))
+        return false;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string name = path.filename().string();
     name.insert(0, 1, '.');
