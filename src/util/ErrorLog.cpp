@@ -2,6 +2,7 @@
 
 #include "util/Ansi.h"
 #include "util/ProgramFolder.h"
+#include "util/TextHelpers.h"
 
 #include <fstream>
 #include <mutex>
@@ -10,12 +11,12 @@ namespace pagestead {
 
 std::string FormatErrorLogLine(std::string_view context, const ErrorInfo& error)
 {
-    std::string line(context);
+    std::string line = PrintableText(context, false);
     if (error.number != 0) {
         line += ": ";
         line += std::to_string(error.number);
         line += " (";
-        line += error.description;
+        line += PrintableText(error.description, false);
         line += ").";
     }
     return line;

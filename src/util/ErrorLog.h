@@ -28,7 +28,10 @@ inline constexpr std::int32_t ERR_PERMISSION_DENIED = 70;
 inline constexpr std::int32_t ERR_PATH_NOT_FOUND = 76;
 
 // Writes one line to "VaError.log" in the program folder, ended by CR LF: the context,
-// then, when the number is not 0, ": ", the number, " (", the description and ")." With
+// then, when the number is not 0, ": ", the number, " (", the description and ")." A
+// control character of the context or the description (a line break of a server's reply,
+// an escape in a file name) is written as a visible escape (PrintableText), so every
+// record stays one line and reading the log never drives a terminal. With
 // append false the log is emptied first (the program starts a new log at every start).
 // A log that cannot be written is passed over: logging never fails its caller.
 void WriteErrorLog(std::string_view context, const ErrorInfo& error = {}, bool append = true);

@@ -1,5 +1,7 @@
 #include "util/MessageService.h"
 
+#include "util/TextHelpers.h"
+
 #include <iostream>
 
 namespace pagestead {
@@ -12,7 +14,7 @@ MessageService::Answer StderrMessageService::Show(const std::string& text, Icon 
         if (c == '\r')
             c = '\n';
     }
-    std::cerr << prefix << line << '\n';
+    std::cerr << prefix << PrintableText(line, true) << '\n';
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel: return Answer::Yes;

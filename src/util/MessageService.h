@@ -18,7 +18,8 @@ public:
 };
 
 // Writes each message to standard error and gives the first button's answer
-// (Ok, Yes, Abort or Retry): what a program without a window does.
+// (Ok, Yes, Abort or Retry): what a program without a window does. A carriage return
+// starts a new line; other control characters are shown as escapes (PrintableText).
 class StderrMessageService final : public MessageService {
 public:
     Answer Show(const std::string& text, Icon icon, Buttons buttons) override;

@@ -24,9 +24,12 @@ std::string Join(const std::vector<std::string_view>& chars, std::size_t from, s
 }
 
 // The character a base name character is stored as: the 31 characters of the first row
-// become the character at the same position of the second.
+// become the character at the same position of the second, and a control character "_"
+// (a site holding one could not be uploaded, and listing it would drive the terminal).
 std::string_view CleanCharacter(std::string_view ch)
 {
+    if (IsControlCharacter(ch))
+        return "_";
     static constexpr std::string_view FROM[] = {" ", "\u00A3", "$",      "%",      "&",      "(", ")",      "=",
                                                 "^", "'",      "\u00EC", "\u00E9", "\u00E8", "+", "\u00E7", "\u00F2",
                                                 "@", "\u00B0", "\u00E0", "#",      "<",      ">", ",",      ";",
@@ -92,7 +95,12 @@ std::string CleanFileName(std::string_view path)
         cleaned = Join(chars, 0, 12) + "_" + Join(chars, chars.size() - 12, chars.size());
     else
         cleaned = Join(chars, 0, chars.size());
-    return extension.empty() ? cleaned : cleaned + "." + extension;
+    if (extension.empty())
+        return cleaned;
+    cleaned += '.';
+    for (const auto ch : Utf8Characters(extension))
+        cleaned += IsControlCharacter(ch) ? std::string_view("_") : ch;
+    return cleaned;
 }
 
 std::string NormalizeFolder(std::string_view path, bool remove)

@@ -26,8 +26,9 @@ std::string GetFileExtension(std::string_view name);
 // The name under which a user's file is stored in the generated site: the lower-case
 // file name whose base name has " £$%&()=^'+@°#<>,;.§[]{}" turned into "_" and ì é è ç ò
 // à ù into i e e c o a u, then, when longer than 25 characters, shortened to its first
-// 12, "_" and its last 12 characters; then "." and the extension. A name without an
-// extension gives the cleaned base name alone, without a dot.
+// 12, "_" and its last 12 characters; then "." and the extension. A control character
+// (IsControlCharacter) becomes "_" in the base name and the extension alike. A name
+// without an extension gives the cleaned base name alone, without a dot.
 std::string CleanFileName(std::string_view path);
 
 // The path trimmed of spaces; with remove true without one trailing separator (the root

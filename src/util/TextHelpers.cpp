@@ -197,4 +197,44 @@ std::string LowerCase(std::string_view text)
     return out;
 }
 
+bool IsControlCharacter(std::string_view ch)
+{
+    if (ch.empty())
+        return false;
+    const char32_t cp = CodePoint(ch);
+    switch (ch.size()) {
+    case 1: return cp < 0x20 || cp == 0x7F;
+    case 2: return cp >= 0x80 && cp <= 0x9F;
+    case 3: return cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+    default: return false;
+    }
+}
+
+std::string PrintableText(std::string_view text, bool keepLineFeeds)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const auto ch : Utf8Characters(text)) {
+        const char32_t cp = CodePoint(ch);
+        const bool strayByte = ch.size() == 1 && cp >= 0x80;
+        if ((!IsControlCharacter(ch) && !strayByte) || ch == "\t" || (keepLineFeeds && ch == "\n")) {
+            out.append(ch);
+        } else if (ch == "\r") {
+            out += "\\r";
+        } else if (ch == "\n") {
+            out += "\\n";
+        } else if (ch.size() == 1) {
+            out += "\\x";
+            out += HEX[cp >> 4];
+            out += HEX[cp & 0xF];
+        } else {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += HEX[(cp >> shift) & 0xF];
+        }
+    }
+    return out;
+}
+
 }  // namespace pagestead

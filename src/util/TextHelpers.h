@@ -58,4 +58,16 @@ std::string LowerCase(std::string_view text);
 // The text's characters in order, each a view into text.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
 
+// True when ch (one character as Utf8Characters gives it) is a control character: C0
+// (U+0000 to U+001F, tab and line feed included), DEL, C1 (U+0080 to U+009F), the line and
+// paragraph separators U+2028 and U+2029, or a direction control that reorders what is
+// shown (U+202A to U+202E, U+2066 to U+2069).
+bool IsControlCharacter(std::string_view ch);
+
+// The text made safe to print on a terminal or in a log line: every control character and
+// every byte that is not valid UTF-8 becomes a visible escape: "\r", "\n" and "\x1B"
+// for the C0 characters and DEL, "\u009B" and "\u202E" for the others, "\xFF" for a
+// stray byte. Tab is kept, and with keepLineFeeds true so is the line feed.
+std::string PrintableText(std::string_view text, bool keepLineFeeds);
+
 }  // namespace pagestead

@@ -1,5 +1,7 @@
 #include "util/PathHelpers.h"
 
+#include "util/TextHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +81,27 @@ TEST(CleanFileNameTest, MakesTheNameSafeForTheSite)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CleanFileName(c.in), c.expected) << c.in;
+}
+
+TEST(CleanFileNameTest, TurnsControlCharactersIntoUnderscores)
+{
+    const PathCase cases[] = {
+        {"/x/a\x1b[31mred.jpg", "a__31mred.jpg"},
+        {"/x/tab\there.png", "tab_here.png"},
+        {"/x/line\nbreak.gif", "line_break.gif"},
+        {"/x/cr\rname.gif", "cr_name.gif"},
+        {"/x/bell\x07.jpg", "bell_.jpg"},
+        {"/x/del\x7f.jpg", "del_.jpg"},
+        {"/x/csi\u009bx.jpg", "csi_x.jpg"},              // C1, two bytes in UTF-8
+        {"/x/invoice\u202Egpj.exe", "invoice_gpj.exe"},  // right-to-left override
+        {"/x/photo.jp\x01", "photo.jp_"},                // in the extension too
+        {"/x/\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"
+         "abcdefghijklm.jpg",  // 26 characters
+         "_____________bcdefghijklm.jpg"},
+        {"/x/na\u00efve.jpg", "na\u00efve.jpg"},  // a letter, not a control character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanFileName(c.in), c.expected) << PrintableText(c.in, false);
 }
 
 TEST(CleanFileNameTest, ShortensLongBaseNamesToTwentyFiveCharacters)

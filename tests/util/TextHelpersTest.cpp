@@ -167,5 +167,55 @@ TEST(Utf8CharactersTest, SplitsIntoSequences)
               expected);
 }
 
+TEST(PrintableTextTest, ShowsControlCharactersAsVisibleEscapes)
+{
+    struct Case {
+        std::string text;
+        bool keepLineFeeds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain café €", false, "plain café €"},
+        {"red \x1b[31mtext\x1b[0m", false, "red \\x1B[31mtext\\x1B[0m"},
+        {"bell\x07 del\x7f", false, "bell\\x07 del\\x7F"},
+        {std::string("nul\0end", 7), false, "nul\\x00end"},
+        {"tab\tkept", false, "tab\tkept"},
+        {"two\nlines\r", false, "two\\nlines\\r"},
+        {"two\nlines\r", true, "two\nlines\\r"},
+        {"csi \u009b2J", false, "csi \\u009B2J"},                   // C1 in UTF-8
+        {"stray \x9b byte \xff", false, "stray \\x9B byte \\xFF"},  // not UTF-8
+        {"file\u202Egpj.exe", false, "file\\u202Egpj.exe"},         // right-to-left override
+        {"para\u2029graph", true, "para\\u2029graph"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintableText(c.text, c.keepLineFeeds), c.expected) << c.expected;
+}
+
+TEST(IsControlCharacterTest, KnowsTheControlCharactersOfEveryLength)
+{
+    const std::vector<std::string> controls = {std::string(1, '\0'),
+                                               "\x01",
+                                               "\t",
+                                               "\n",
+                                               "\r",
+                                               "\x1b",
+                                               "\x1f",
+                                               "\x7f",
+                                               "\u0080",
+                                               "\u009f",
+                                               "\u2028",
+                                               "\u2029",
+                                               "\u202A",
+                                               "\u202E",
+                                               "\u2066",
+                                               "\u2069"};
+    const std::vector<std::string> others = {" ",      "~",      "a",      "\u00A0",     "\u00e9", "\u20AC",
+                                             "\u202F", "\u2065", "\u206A", "\U0001F600", "\xff"};
+    for (const auto& ch : controls)
+        EXPECT_TRUE(IsControlCharacter(ch)) << PrintableText(ch, false);
+    for (const auto& ch : others)
+        EXPECT_FALSE(IsControlCharacter(ch)) << ch;
+}
+
 }  // namespace
 }  // namespace pagestead
