@@ -42,7 +42,10 @@ bool IsUnder(std::string_view path, std::string_view folder)
 bool AllowedExtension(SourceKind kind, const std::string& extension)
 {
     static constexpr std::string_view PICTURES[] = {"bmp", "dib", "gif", "jpg", "jpeg", "png"};
-    static constexpr std::string_view MEDIA[] = {"avi", "mpg", "wmv", "mp2", "mpa", "wav", "mp3", "wma", "mid"};
+    // The types the video and sound panel offers, and those today's browsers play.
+    static constexpr std::string_view MEDIA[] = {"avi", "mpg",  "mpeg", "wmv", "mp2", "mpa", "mp4",
+                                                 "m4v", "mov",  "webm", "ogv", "wav", "mp3", "wma",
+                                                 "mid", "midi", "ogg",  "oga", "m4a", "flac"};
     const auto in = [&extension](const auto& list) {
         return std::find(std::begin(list), std::end(list), extension) != std::end(list);
     };
@@ -60,7 +63,7 @@ const char* KindDescription(SourceKind kind)
 {
     switch (kind) {
     case SourceKind::Picture: return "Not a picture file (bmp, dib, gif, jpg, jpeg, png)";
-    case SourceKind::Media: return "Not a video or sound file (avi, mpg, wmv, mp2, mpa, wav, mp3, wma, mid)";
+    case SourceKind::Media: return "Not a video or sound file (avi, mp4, mpg, webm, wmv, mp3, wav, ogg, mid ...)";
     case SourceKind::Flash: return "Not a Flash animation file (swf)";
     case SourceKind::Icon: return "Not an icon file (ico)";
     case SourceKind::AnyFile: break;

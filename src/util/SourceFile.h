@@ -9,7 +9,8 @@ namespace pagestead {
 // What a file the build copies into a site is meant to be.
 enum class SourceKind {
     Picture,  // bmp, dib, gif, jpg, jpeg, png
-    Media,    // video and sound: avi, mpg, wmv, mp2, mpa, wav, mp3, wma, mid
+    Media,    // video and sound: avi, mpg, mpeg, wmv, mp2, mpa, mp4, m4v, mov, webm, ogv,
+              // wav, mp3, wma, mid, midi, ogg, oga, m4a, flac
     Flash,    // swf
     Icon,     // ico
     AnyFile,  // any extension (a linked file)

@@ -34,6 +34,7 @@ protected:
         WriteFile(Home("Pictures/notes.txt"));
         WriteFile(Home("Pictures/photo.jpg.txt"));
         WriteFile(Home("media/clip.avi"));
+        WriteFile(Home("media/Kneading.MP4"));
         WriteFile(Home("media/song.MP3"));
         WriteFile(Home("media/intro.swf"));
         WriteFile(Home("media/site.ico"));
@@ -78,6 +79,7 @@ TEST_F(SourceFileTest, AcceptsOnlyRegularFilesOfTheKindOutsideSystemAndPrivateFo
         {Home("media/chain.jpg"), SourceKind::Picture, 0},
         {Home("media/clip.avi"), SourceKind::Media, 0},
         {Home("media/song.MP3"), SourceKind::Media, 0},
+        {Home("media/Kneading.MP4"), SourceKind::Media, 0},
         {Home("media/intro.swf"), SourceKind::Flash, 0},
         {Home("media/site.ico"), SourceKind::Icon, 0},
         {Home("Pictures/notes.txt"), SourceKind::AnyFile, 0},
@@ -98,6 +100,7 @@ TEST_F(SourceFileTest, AcceptsOnlyRegularFilesOfTheKindOutsideSystemAndPrivateFo
         {Home("Pictures/notes.txt"), SourceKind::Picture, 75},
         {Home("Pictures/photo.jpg.txt"), SourceKind::Picture, 75},
         {Home("media/clip.avi"), SourceKind::Picture, 75},
+        {Home("media/Kneading.MP4"), SourceKind::Flash, 75},
         {Home("Pictures/photo.jpg"), SourceKind::Media, 75},
         {Home("Pictures/photo.jpg"), SourceKind::Flash, 75},
         {Home("media/intro.swf"), SourceKind::Icon, 75},
