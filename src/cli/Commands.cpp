@@ -174,7 +174,9 @@ public:
     UploadMessages(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
     Answer Show(const std::string& text, Icon, Buttons buttons) override
     {
-        std::string line = ReplaceText(ReplaceText(text, "\r\r", ": "), "\r", " ");
+        // File names and the server's words may hold control characters: they are printed
+        // as escapes, never sent to the terminal as they are.
+        const std::string line = PrintableText(ReplaceText(ReplaceText(text, "\r\r", ": "), "\r", " "), false);
         m_err << (m_terminal ? "\r\x1b[K" : "") << "pagestead-cli: " << line << '\n';
         if (buttons != Buttons::AbortRetryIgnore)
             return Answer::Ok;
@@ -205,7 +207,7 @@ public:
     UploadBar(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
     void Show(const std::string& label, int value, int maximum) override
     {
-        ShowProgress(m_err, m_terminal, label, maximum > 0 ? value * 100 / maximum : 0);
+        ShowProgress(m_err, m_terminal, PrintableText(label, false), maximum > 0 ? value * 100 / maximum : 0);
     }
     void Hide() override { ShowProgress(m_err, m_terminal, "", 0); }
 
@@ -240,10 +242,15 @@ int Upload(const std::string& projectFile, const std::function<std::string()>& a
     options.caFile = caFile;
     UploadWorker worker(std::make_unique<CurlTransfer>(std::move(options)), messages, bar);
     worker.Start(settings);
+    bool aborting = false;
     while (!worker.Finished()) {
-        if (interrupted)
+        if (interrupted && !aborting) {
+            aborting = true;
             worker.Abort();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            err << (terminal ? "\r\x1b[K" : "")
+                << "pagestead-cli: aborting the upload; interrupt again to end at once\n";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     switch (worker.Wait()) {
     case UploadResult::Completed: return EXIT_DONE;

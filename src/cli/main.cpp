@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 
-#include <csignal>
 #include <cstdlib>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -70,6 +70,7 @@ int RunBuild(const std::vector<std::string>& args, int argc, char** argv)
 }
 
 std::atomic<bool> g_interrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler sets it");
 
 // One line of standard input; on a terminal asked for with the typing not shown.
 std::string ReadPassword()
@@ -93,8 +94,15 @@ std::string ReadPassword()
     return password;
 }
 
-// upload FILE.vgx [--ca-file PEM]. Ctrl+C aborts as the Escape key does in the wizard: no
-// further file is sent and the connection is closed.
+// The first SIGINT asks the upload to abort; the handler is then the default one again, so a
+// second SIGINT ends the program at once.
+void InterruptOnce(int)
+{
+    g_interrupted = true;
+}
+
+// upload FILE.vgx [--ca-file PEM]. Ctrl+C aborts as the Escape key does in the wizard: the
+// file being sent is interrupted, no further file is sent and the connection is closed.
 int RunUpload(const std::vector<std::string>& args)
 {
     std::string project;
@@ -109,7 +117,11 @@ int RunUpload(const std::vector<std::string>& args)
     }
     if (project.empty())
         return BadArguments("'upload' needs a project file");
-    std::signal(SIGINT, [](int) { g_interrupted = true; });
+    struct sigaction interrupt {};
+    interrupt.sa_handler = InterruptOnce;
+    interrupt.sa_flags = SA_RESETHAND;
+    sigemptyset(&interrupt.sa_mask);
+    sigaction(SIGINT, &interrupt, nullptr);
     return pagestead::cli::Upload(project, ReadPassword, caFile, g_interrupted, std::cerr, isatty(STDERR_FILENO) != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/PathHelpers.h"
 #include "util/ProgramFolder.h"
+#include "util/TextHelpers.h"
 
 #include <curl/curl.h>
 
@@ -77,14 +78,20 @@ std::string SftpQuoted(const std::string& path)
 
 }  // namespace
 
-// What one perform needs and what it leaves: the quote commands, the file to read, the
-// server's last reply line and libcurl's own description of a failure.
+// What one perform needs and what it leaves: the quote commands before and after it, the
+// file to read, the server's last reply line and libcurl's own description of a failure.
 struct CurlTransfer::Call {
     std::string url;
     std::vector<std::string> quote;
+    std::vector<std::string> postQuote;
     std::FILE* upload = nullptr;
     curl_off_t uploadSize = 0;
     bool listing = false;  // read a folder listing (and drop it) instead of nothing
+    // The flags that end the perform from another thread; interrupted is null for a command
+    // that began after the interrupt (the tidying up that follows it).
+    const std::atomic<bool>* cancelled = nullptr;
+    const std::atomic<bool>* interrupted = nullptr;
+    CURLcode result = CURLE_OK;
     std::string lastReply;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -201,11 +208,9 @@ TransferReply CurlTransfer::MakeFolder(const std::string& name)
     Call call;
     call.url = Url("");
     if (m_address.scheme == FtpAddress::Scheme::Sftp) {
-        // libcurl expands "/~/" only in unquoted paths, which end at a space: a path from the
-        // login folder is written from the home folder the server named.
         if (target[0] != '/' && m_entryPath.empty())
             return {TransferReply::Status::Failed, "The server did not tell its login folder."};
-        call.quote = {"mkdir " + SftpQuoted(JoinPath(m_entryPath, target))};
+        call.quote = {"mkdir " + SftpPath(target)};
     } else {
         call.quote = {"MKD " + target};
     }
@@ -214,23 +219,106 @@ TransferReply CurlTransfer::MakeFolder(const std::string& name)
 
 TransferReply CurlTransfer::SendFile(const std::string& local, const std::string& remote)
 {
+    const TransferReply interrupted{TransferReply::Status::Interrupted, "The transfer was interrupted."};
+    if (m_interrupted)
+        return interrupted;
     const std::string target = JoinPath(m_current, remote);
-    if (HasLineBreak(target))
-        return {TransferReply::Status::Failed, "The file name holds a line break: " + remote};
+    const std::string temporary = JoinPath(m_current, TemporaryName(remote));
+    if (HasLineBreak(temporary))
+        return {TransferReply::Status::Failed, "The file name holds a line break: " + PrintableText(remote, false)};
+    if (m_address.scheme == FtpAddress::Scheme::Sftp && target[0] != '/' && m_entryPath.empty())
+        return {TransferReply::Status::Failed, "The server did not tell its login folder."};
     const std::string path = NativePath(local).string();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
-        return {TransferReply::Status::Failed, local + ": " + std::strerror(errno)};
+        return {TransferReply::Status::Failed, PrintableText(local, false) + ": " + std::strerror(errno)};
     std::fseek(file.get(), 0, SEEK_END);
     const long size = std::ftell(file.get());
-    std::rewind(file.get());
     if (size < 0)
-        return {TransferReply::Status::Failed, local + ": " + std::strerror(errno)};
+        return {TransferReply::Status::Failed, PrintableText(local, false) + ": " + std::strerror(errno)};
+
+    bool quoteFailed = false;
+    if (m_directSend)
+        return Upload(file.get(), size, target, {}, quoteFailed);
+
+    TransferReply reply =
+        Upload(file.get(), size, temporary, RenameCommands(temporary, target, m_removeFirst), quoteFailed);
+    if (reply.status == TransferReply::Status::Interrupted) {
+        // Best effort: the half file goes, whatever the server answers.
+        RunCommands({RemoveCommand(temporary)});
+        return reply;
+    }
+    if (reply.status != TransferReply::Status::Refused)
+        return reply;
+    if (quoteFailed && !m_removeFirst) {
+        // The file arrived; the server may only refuse to rename over the old one.
+        reply = RunCommands(RenameCommands(temporary, target, true));
+        m_removeFirst = reply.status == TransferReply::Status::Done;
+        if (reply.status != TransferReply::Status::Refused)
+            return reply;
+    }
+    if (m_interrupted) {
+        RunCommands({RemoveCommand(temporary)});
+        return interrupted;
+    }
+    // The server refuses the temporary file or its renaming: send under the real name.
+    const std::string refusal = reply.text;
+    reply = Upload(file.get(), size, target, {RemoveCommand(temporary)}, quoteFailed);
+    if (reply.status == TransferReply::Status::Done) {
+        m_directSend = true;
+        reply.notice = "The server does not let a file be sent under a temporary name and renamed into place (" +
+                       refusal +
+                       "), so from now on each file is sent directly under its own name: an interrupted upload "
+                       "can leave a file incomplete there.";
+    }
+    return reply;
+}
+
+TransferReply CurlTransfer::Upload(std::FILE* file, long size, const std::string& path,
+                                   std::vector<std::string> postQuote, bool& quoteFailed)
+{
+    std::rewind(file);
     Call call;
-    call.url = Url(target);
-    call.upload = file.get();
+    call.url = Url(path);
+    call.upload = file;
     call.uploadSize = size;
+    call.postQuote = std::move(postQuote);
+    const TransferReply reply = Perform(call);
+    quoteFailed = call.result == CURLE_QUOTE_ERROR;
+    return reply;
+}
+
+TransferReply CurlTransfer::RunCommands(std::vector<std::string> commands)
+{
+    Call call;
+    call.url = Url("");
+    call.quote = std::move(commands);
     return Perform(call);
+}
+
+std::vector<std::string> CurlTransfer::RenameCommands(const std::string& from, const std::string& to,
+                                                      bool removeFirst) const
+{
+    std::vector<std::string> commands;
+    if (removeFirst)
+        commands.push_back(RemoveCommand(to));
+    if (m_address.scheme == FtpAddress::Scheme::Sftp)
+        commands.push_back("rename " + SftpPath(from) + " " + SftpPath(to));
+    else
+        commands.insert(commands.end(), {"RNFR " + from, "RNTO " + to});
+    return commands;
+}
+
+std::string CurlTransfer::RemoveCommand(const std::string& path) const
+{
+    return m_address.scheme == FtpAddress::Scheme::Sftp ? "*rm " + SftpPath(path) : "*DELE " + path;
+}
+
+std::string CurlTransfer::SftpPath(const std::string& path) const
+{
+    // libcurl expands "/~/" only in unquoted paths, which end at a space: a path from the
+    // login folder is written from the home folder the server named.
+    return SftpQuoted(JoinPath(m_entryPath, path));
 }
 
 void CurlTransfer::SetCommonOptions(Call& call)
@@ -264,12 +352,14 @@ void CurlTransfer::SetCommonOptions(Call& call)
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &call);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 
+    // libcurl calls this at least once a second, also while the server takes no data.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(
         curl, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-            return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+            const auto* running = static_cast<const Call*>(user);
+            return *running->cancelled || (running->interrupted && *running->interrupted) ? 1 : 0;
         });
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_cancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &call);
 
     switch (m_address.scheme) {
     case FtpAddress::Scheme::Ftp: break;
@@ -301,12 +391,21 @@ TransferReply CurlTransfer::Perform(Call& call)
     curl_easy_reset(curl);
     SetCommonOptions(call);
 
-    curl_slist* quote = nullptr;
-    for (const auto& command : call.quote)
-        quote = curl_slist_append(quote, command.c_str());
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> quoteList(quote, &curl_slist_free_all);
+    // A file is always ended by an interrupt: it may have begun just after the check before it.
+    call.cancelled = &m_cancelled;
+    call.interrupted = call.upload || !m_interrupted ? &m_interrupted : nullptr;
+    const auto list = [](const std::vector<std::string>& commands) {
+        curl_slist* first = nullptr;
+        for (const auto& command : commands)
+            first = curl_slist_append(first, command.c_str());
+        return std::unique_ptr<curl_slist, void (*)(curl_slist*)>(first, &curl_slist_free_all);
+    };
+    const auto quote = list(call.quote);
+    const auto postQuote = list(call.postQuote);
     if (quote)
-        curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+        curl_easy_setopt(curl, CURLOPT_QUOTE, quote.get());
+    if (postQuote)
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, postQuote.get());
 
     if (call.upload) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -322,17 +421,21 @@ TransferReply CurlTransfer::Perform(Call& call)
     }
 
     const CURLcode code = curl_easy_perform(curl);
+    call.result = code;
     if (code == CURLE_OK)
         return {};
-    if (code == CURLE_ABORTED_BY_CALLBACK || m_cancelled)
+    if (m_cancelled)
         return {TransferReply::Status::Failed, "The transfer was cancelled."};
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return {TransferReply::Status::Interrupted, "The transfer was interrupted."};
 
     long response = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
-    std::string text = call.errorBuffer[0] ? call.errorBuffer : curl_easy_strerror(code);
     // The server's own words when it answered with an error.
-    if (response >= 400 && !call.lastReply.empty())
-        text = call.lastReply;
+    std::string text = PrintableText(response >= 400 && !call.lastReply.empty()
+                                         ? call.lastReply
+                                         : (call.errorBuffer[0] ? call.errorBuffer : curl_easy_strerror(code)),
+                                     false);
     const bool ssh = m_address.scheme == FtpAddress::Scheme::Sftp;
     switch (code) {
     case CURLE_PEER_FAILED_VERIFICATION:

@@ -4,7 +4,9 @@
 #include "publish/Transfer.h"
 
 #include <atomic>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace pagestead {
 
@@ -23,6 +25,12 @@ struct CurlTransferOptions {
 // folder is kept here and every command names its path from the login folder, so a new
 // connection goes on where the old one was. "CD" checks that the folder can be entered; "CDUP"
 // needs no server.
+//
+// "SEND" writes the file as TemporaryName(name) in its folder and renames it over name in the
+// same command (FTP: RNFR and RNTO; SFTP: rename). A server that will not replace a file by
+// renaming has the old file removed first and is asked again. Where the server refuses the
+// temporary file or the renaming, the file is sent under its own name, and so is every later
+// one; the reply that does so first carries a notice saying it.
 class CurlTransfer final : public Transfer {
 public:
     explicit CurlTransfer(CurlTransferOptions options);
@@ -32,6 +40,11 @@ public:
 
     TransferReply Execute(const FtpRequest& request) override;
     void Cancel() override { m_cancelled = true; }
+    void Interrupt() override { m_interrupted = true; }
+
+    // The name a file is written under until it is complete: hidden (a leading ".") and
+    // never one of the site's own files, which are all sent without hidden ones.
+    static std::string TemporaryName(const std::string& name) { return "." + name + ".part"; }
 
     // The remote folder the next file goes to, from the login folder ("" is the login
     // folder itself; a leading "/" starts at the server's root).
@@ -43,6 +56,15 @@ private:
     TransferReply EnterFolder(const std::string& folder);
     TransferReply MakeFolder(const std::string& name);
     TransferReply SendFile(const std::string& local, const std::string& remote);
+    TransferReply Upload(std::FILE* file, long size, const std::string& path, std::vector<std::string> postQuote,
+                         bool& quoteFailed);
+    TransferReply RunCommands(std::vector<std::string> commands);
+    // The quote commands that rename from over to; the ones whose failure is passed over
+    // start with "*".
+    std::vector<std::string> RenameCommands(const std::string& from, const std::string& to, bool removeFirst) const;
+    std::string RemoveCommand(const std::string& path) const;
+    // A path from the login folder written for an SFTP quote command, quoted.
+    std::string SftpPath(const std::string& path) const;
     TransferReply Perform(Call& call);
     void SetCommonOptions(Call& call);
     std::string Url(const std::string& path) const;
@@ -54,6 +76,9 @@ private:
     std::string m_entryPath;  // the login folder as the server named it
     std::string m_current;
     std::atomic<bool> m_cancelled = false;
+    std::atomic<bool> m_interrupted = false;
+    bool m_removeFirst = false;  // the server renames only when no file has the new name
+    bool m_directSend = false;   // the server refused the temporary file or the renaming
 };
 
 }  // namespace pagestead

@@ -81,13 +81,14 @@ UploadResult FtpUpload::StartUpload(const UploadSettings& settings)
         return result;
     };
 
+    const auto failed = [this] { return m_uploadAbort ? UploadResult::Aborted : UploadResult::Failed; };
     if (!FtpCommand(FtpRequest::Pwd()))
-        return cleanUp(UploadResult::Failed);
+        return cleanUp(failed());
     if (!settings.folder.empty()) {
         m_label = LoadText(5101);
         ShowProgress();
         if (!FtpCommand(FtpRequest::Cd(settings.folder)))
-            return cleanUp(UploadResult::Failed);
+            return cleanUp(failed());
     }
     int count = 0;
     CountFiles(settings.exportFolder, count);
@@ -113,6 +114,13 @@ UploadResult FtpUpload::StartUpload(const UploadSettings& settings)
 bool FtpUpload::FtpCommand(const FtpRequest& request)
 {
     const TransferReply reply = m_transfer.Execute(request);
+    if (!reply.notice.empty())
+        m_messages.Show(reply.notice, Icon::Information);
+    // The user asked for it: nothing to report.
+    if (reply.status == TransferReply::Status::Interrupted) {
+        m_uploadAbort = true;
+        return false;
+    }
     // A refusal by the server is passed over where it means no harm: MKDIR of a folder that
     // already exists is the common case. A refused CD or SEND is a failure: the files would
     // land in another folder, or not at all, under a success message.

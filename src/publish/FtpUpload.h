@@ -50,9 +50,14 @@ public:
     // Validates the settings, then runs the whole upload; returns when it has ended.
     UploadResult StartUpload(const UploadSettings& settings);
 
-    // UploadAbort: no further file is sent; callable from any thread. The file being sent
-    // is finished first.
-    void Abort() { m_uploadAbort = true; }
+    // UploadAbort: no further file is sent; callable from any thread. The file being sent is
+    // interrupted too (within about a second) and never stays under its own name; the folder
+    // commands and "CLOSE" still run.
+    void Abort()
+    {
+        m_uploadAbort = true;
+        m_transfer.Interrupt();
+    }
     bool UploadAbort() const { return m_uploadAbort; }
 
     // Files the user chose to Ignore after a failure, and folders that could not be read,

@@ -22,7 +22,8 @@ public:
     // Starts the upload; a worker runs one upload.
     void Start(UploadSettings settings);
 
-    // The user's abort (Escape answered with OK): no further file is sent, "CLOSE" still is.
+    // The user's abort (Escape answered with OK): the file being sent is interrupted within
+    // about a second and no further file is sent; "CLOSE" still is.
     void Abort() { m_upload.Abort(); }
 
     // The window closes: abort and end the command running at once.

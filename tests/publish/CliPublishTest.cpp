@@ -6,19 +6,27 @@
 #include "TestSupport.h"
 #include "cli/Commands.h"
 #include "cli/JsonProject.h"
+#include "util/Texts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace pagestead::cli {
 namespace {
@@ -57,6 +65,27 @@ std::string RandomWord(const std::string& prefix)
 {
     std::random_device random;
     return prefix + std::to_string(random()) + std::to_string(random());
+}
+
+std::string RandomBytes(std::size_t size)
+{
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+// Waits (polling) until ready() holds, for at most seconds.
+template <typename Ready>
+bool WaitUntil(Ready ready, int seconds)
+{
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ready();
 }
 
 struct Outcome {
@@ -114,6 +143,61 @@ protected:
     }
 
     std::string Log() const { return ReadAll(m_program.path() / "VaError.log"); }
+
+    // Starts the program with arguments (already quoted) without waiting for it; a shell sets up
+    // the streams as Cli does and then becomes the program, so that the process id is the
+    // program's own. The child gets the default handling of SIGINT and no blocked signals.
+    pid_t Start(const std::string& arguments) const
+    {
+        const std::string command = "exec " + Quoted(m_cli) + " " + arguments + " </dev/null >" +
+                                    Quoted(File("stdout")) + " 2>" + Quoted(File("stderr"));
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &interrupt);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        std::string shell = "/bin/sh";
+        std::string option = "-c";
+        std::string text = command;
+        char* argv[] = {shell.data(), option.data(), text.data(), nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, "/bin/sh", nullptr, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        return spawned == 0 ? pid : 0;
+    }
+
+    // The wait status of pid once it has ended; nullopt, after killing it, when it is still
+    // running after safetySeconds (only a broken program takes that long).
+    static std::optional<int> WaitForEnd(pid_t pid, int safetySeconds)
+    {
+        int status = 0;
+        if (WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, safetySeconds))
+            return status;
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return std::nullopt;
+    }
+
+    // A site whose first file in name order is a large one, so large that the slow test server
+    // takes minutes over it, and its project for the server at address.
+    std::string LargeSiteProject(const std::string& address, const std::string& password) const
+    {
+        const fs::path site = File("large-site");
+        fs::create_directories(site);
+        WriteAll(site / "big.bin", RandomBytes(3u << 20));
+        WriteAll(site / "index.html", "<html></html>\r\n");
+        return DemoProject("large", {{"ExportFolder", site.string()},
+                                     {"FTPAddress", address},
+                                     {"FTPLogin", "webmaster"},
+                                     {"FTPFolder", "www"},
+                                     {"FTPSavePassword", true},
+                                     {"FTPPassword", password}});
+    }
 
     test::TempFolder m_program;
     test::TempFolder m_files;
@@ -195,6 +279,106 @@ TEST_F(CliPublishTest, UploadWithAWrongPasswordFailsWithTheServersReplyAndNeverS
     // The typed password was sent, and refused.
     EXPECT_THAT(ReadAll(File("server.log")), HasSubstr("USER webmaster\nPASS ****\n"));
     EXPECT_TRUE(Tree(home.path()).empty());
+}
+
+// Uploads take bytes in slowly (16 KB a second), so the large file is still on its way when
+// the test interrupts the program.
+constexpr const char* READ_LIMIT = "16384";
+
+// Ctrl+C while a large file crawls to a slow server: the file is given up at once, its
+// temporary copy removed, nothing is left under its own name, and the program says so.
+TEST_F(CliPublishTest, InterruptAbortsTheFileOnItsWayAndLeavesNothingUnderItsName)
+{
+    const std::string password = RandomWord("pw-");
+    test::TempFolder home;
+    fs::create_directories(home / "www");
+    test::FtpTestServer server({"webmaster", password, home.path()}, File("server.log"), {"--read-limit", READ_LIMIT});
+    const std::string project = LargeSiteProject("127.0.0.1:" + std::to_string(server.Port()), password);
+    const fs::path temporary = home / "www" / ".big.bin.part";
+
+    const pid_t pid = Start("upload " + Quoted(project));
+    ASSERT_NE(pid, 0);
+    const bool sending = WaitUntil(
+        [&] {
+            std::error_code ec;
+            return fs::exists(temporary, ec) && fs::file_size(temporary, ec) > 0;
+        },
+        60);
+    EXPECT_TRUE(sending) << ReadAll(File("stderr"));
+    kill(pid, SIGINT);
+    const std::optional<int> status = WaitForEnd(pid, 90);
+    ASSERT_TRUE(status) << "the upload went on after the interrupt";
+
+    const std::string err = ReadAll(File("stderr"));
+    ASSERT_TRUE(WIFEXITED(*status)) << err;
+    EXPECT_EQ(WEXITSTATUS(*status), EXIT_FAILED) << err;
+    EXPECT_THAT(err, HasSubstr("aborting the upload"));
+    EXPECT_THAT(err, HasSubstr("pagestead-cli: cannot upload " + project + ": the upload was aborted"));
+    EXPECT_THAT(err, Not(HasSubstr(LoadText(2014))));
+    // Nothing under a real name; at most the temporary file, whose removal was asked for.
+    for (const auto& [name, bytes] : Tree(home / "www"))
+        EXPECT_EQ(name, ".big.bin.part");
+    const std::string log = ReadAll(File("server.log"));
+    EXPECT_THAT(log, HasSubstr("STOR www/.big.bin.part\n"));
+    EXPECT_THAT(log, HasSubstr("DELE www/.big.bin.part\n"));
+    EXPECT_THAT(log, Not(HasSubstr("RNTO")));
+    EXPECT_THAT(log, Not(HasSubstr("index.html")));
+}
+
+// The server hangs on the removal of the temporary file: a second Ctrl+C ends the program
+// there and then, as an interrupt ends any program.
+TEST_F(CliPublishTest, ASecondInterruptEndsTheProgramAtOnce)
+{
+    const std::string password = RandomWord("pw-");
+    test::TempFolder home;
+    fs::create_directories(home / "www");
+    test::FtpTestServer server({"webmaster", password, home.path()}, File("server.log"),
+                               {"--read-limit", READ_LIMIT, "--stall", "DELE"});
+    const std::string project = LargeSiteProject("127.0.0.1:" + std::to_string(server.Port()), password);
+
+    const pid_t pid = Start("upload " + Quoted(project));
+    ASSERT_NE(pid, 0);
+    const auto logged = [&](const std::string& line) {
+        return [this, line] { return ReadAll(File("server.log")).find(line + "\n") != std::string::npos; };
+    };
+    EXPECT_TRUE(WaitUntil(logged("STOR www/.big.bin.part"), 60)) << ReadAll(File("stderr"));
+    kill(pid, SIGINT);
+    // The program is now tidying up, and the server does not answer.
+    EXPECT_TRUE(WaitUntil(logged("DELE www/.big.bin.part"), 60)) << ReadAll(File("stderr"));
+    kill(pid, SIGINT);
+    const std::optional<int> status = WaitForEnd(pid, 90);
+    ASSERT_TRUE(status);
+    const bool interrupted =
+        (WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) || (WIFEXITED(*status) && WEXITSTATUS(*status) == 130);
+    EXPECT_TRUE(interrupted) << "status " << *status << "\n" << ReadAll(File("stderr"));
+    EXPECT_FALSE(fs::exists(home / "www" / "big.bin"));
+}
+
+// A file name with control characters (an escape sequence, a bell, a C1 control) is printed
+// with them made visible, never sent to the terminal as they are.
+TEST_F(CliPublishTest, UploadPrintsNoControlCharactersOfFileNames)
+{
+    const std::string password = RandomWord("pw-");
+    test::TempFolder home;
+    fs::create_directories(home / "www");
+    test::FtpTestServer server({"webmaster", password, home.path()}, File("server.log"));
+    const fs::path site = File("site");
+    fs::create_directories(site);
+    WriteAll(site / "index.html", "<html></html>\r\n");
+    WriteAll(site / "bell\a\x1b[2Jred\xc2\x9bm.html", "x");
+    const std::string project = DemoProject("names", {{"ExportFolder", site.string()},
+                                                      {"FTPAddress", "127.0.0.1:" + std::to_string(server.Port())},
+                                                      {"FTPLogin", "webmaster"},
+                                                      {"FTPFolder", "www"},
+                                                      {"FTPSavePassword", true},
+                                                      {"FTPPassword", password}});
+    const Outcome uploaded = Cli("upload " + Quoted(project), "");
+    EXPECT_THAT(uploaded.err, HasSubstr("red"));
+    for (const char c : uploaded.err) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 || c == '\n' || c == '\t') << "byte " << int(byte) << " in:\n" << uploaded.err;
+    }
+    EXPECT_EQ(uploaded.err.find("\xc2\x9b"), std::string::npos) << uploaded.err;
 }
 
 TEST_F(CliPublishTest, PreviewBuildsIntoTheProgramFoldersTempAndOpensThePage)

@@ -13,11 +13,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <future>
 #include <random>
+#include <thread>
 
 namespace pagestead {
 namespace {
@@ -34,6 +36,23 @@ using Buttons = MessageService::Buttons;
 using Answer = MessageService::Answer;
 
 constexpr const char* PASSWORD = "pw-4real-Secret";
+
+// The commands that send path (from the login folder): under its temporary name, then renamed.
+std::vector<std::string> Sent(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    const std::string temporary = path.substr(0, slash + 1) + CurlTransfer::TemporaryName(path.substr(slash + 1));
+    return {"STOR " + temporary, "RNFR " + temporary, "RNTO " + path};
+}
+
+// The lines joined into one list.
+std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> lines;
+    for (const auto& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
 
 std::string Bytes(std::size_t size, unsigned seed)
 {
@@ -106,7 +125,7 @@ protected:
     {
         std::vector<std::string> essential;
         for (const auto& line : Log()) {
-            for (const char* kind : {"CONNECT", "USER", "STOR", "MKD", "QUIT", "AUTH"}) {
+            for (const char* kind : {"CONNECT", "USER", "STOR", "RNFR", "RNTO", "DELE", "MKD", "QUIT", "AUTH"}) {
                 if (line.rfind(kind, 0) == 0)
                     essential.push_back(line);
             }
@@ -115,6 +134,16 @@ protected:
     }
 
     static Shown Success() { return {LoadText(2014), Icon::Information, Buttons::Ok}; }
+
+    // Every file and folder under folder of the server, hidden ones too, by path from it.
+    static std::vector<std::string> RemoteTree(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            paths.push_back(entry.path().lexically_relative(folder).string());
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
 
     test::ScopedProgramFolder m_program;
     test::TempFolder m_site;
@@ -133,8 +162,13 @@ TEST_F(CurlTransferTest, TheSiteArrivesByteForByteInOrderOverOneConnection)
     EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Completed);
     ExpectSiteArrivedIn(m_home / "www");
     EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
-    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "STOR www/page1.html",
-                                          "MKD www/res", "STOR www/res/main.css", "QUIT"));
+    EXPECT_EQ(Essentials(), Lines({{"CONNECT", "USER anna"},
+                                   Sent("www/index.html"),
+                                   Sent("www/page1.html"),
+                                   {"MKD www/res"},
+                                   Sent("www/res/main.css"),
+                                   {"QUIT"}}));
+    EXPECT_THAT(RemoteTree(m_home / "www"), ElementsAre("index.html", "page1.html", "res", "res/main.css"));
     // The password reaches the server and nowhere else.
     for (const auto& line : Log())
         EXPECT_THAT(line, Not(HasSubstr(PASSWORD)));
@@ -200,8 +234,13 @@ TEST_F(CurlTransferTest, AServerStoppedMidwayIsRetriedOnceItIsBack)
     EXPECT_EQ(m_messages.shown[1], (Shown{page + "\r\r" + LoadText(4000), Icon::Question, Buttons::AbortRetryIgnore}));
     EXPECT_EQ(m_messages.shown[2], Success());
     // The new connection logged in again and went on in the destination folder.
-    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "CONNECT", "USER anna",
-                                          "STOR www/page1.html", "MKD www/res", "STOR www/res/main.css", "QUIT"));
+    EXPECT_EQ(Essentials(), Lines({{"CONNECT", "USER anna"},
+                                   Sent("www/index.html"),
+                                   {"CONNECT", "USER anna"},
+                                   Sent("www/page1.html"),
+                                   {"MKD www/res"},
+                                   Sent("www/res/main.css"),
+                                   {"QUIT"}}));
 }
 
 TEST_F(CurlTransferTest, AbortSendsNoFurtherFileAndClaimsNoSuccess)
@@ -213,7 +252,93 @@ TEST_F(CurlTransferTest, AbortSendsNoFurtherFileAndClaimsNoSuccess)
     };
     EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Aborted);
     EXPECT_THAT(m_messages.shown, ::testing::IsEmpty());
-    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "USER anna", "STOR www/index.html", "QUIT"));
+    EXPECT_EQ(Essentials(), Lines({{"CONNECT", "USER anna"}, Sent("www/index.html"), {"QUIT"}}));
+}
+
+// Older files on the server are replaced, and no temporary file stays behind. A server that
+// refuses renaming (pyftpdlib without the "f" permission) gets each file under its own name
+// instead, and the user is told so once.
+TEST_F(CurlTransferTest, OlderFilesAreReplacedWithOrWithoutRenaming)
+{
+    const struct {
+        std::string perm;
+        bool renames;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"elradfmwMT", true,
+         Lines({Sent("www/index.html"), Sent("www/page1.html"), {"MKD www/res"}, Sent("www/res/main.css"), {"QUIT"}})},
+        // The first file: its rename is refused, then refused again with the old file
+        // removed; it is sent under its own name and the temporary file removed. The
+        // others go straight to their names.
+        {"elradmwMT",
+         false,
+         {"STOR www/.index.html.part", "RNFR www/.index.html.part", "DELE www/index.html", "RNFR www/.index.html.part",
+          "STOR www/index.html", "DELE www/.index.html.part", "STOR www/page1.html", "MKD www/res",
+          "STOR www/res/main.css", "QUIT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perm);
+        std::filesystem::remove_all(m_home);
+        std::filesystem::remove(m_log);
+        // Longer than the new files: a file written over without truncation would keep its tail.
+        Write(m_home / "www" / "index.html", Bytes(120000, 8));
+        Write(m_home / "www" / "res" / "main.css", Bytes(9000, 9));
+        m_messages.shown.clear();
+        const auto server = StartServer({"--perm", c.perm});
+
+        EXPECT_EQ(Upload(Settings("127.0.0.1:" + std::to_string(server->Port()))), UploadResult::Completed);
+        ExpectSiteArrivedIn(m_home / "www");
+        EXPECT_THAT(RemoteTree(m_home / "www"), ElementsAre("index.html", "page1.html", "res", "res/main.css"));
+        // libcurl logs in again after a refused command; that is not what is compared here.
+        std::vector<std::string> commands = Essentials();
+        std::erase_if(commands, [](const std::string& line) { return line == "CONNECT" || line == "USER anna"; });
+        EXPECT_EQ(commands, c.commands);
+        if (c.renames) {
+            EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
+        } else {
+            ASSERT_EQ(m_messages.shown.size(), 2u);
+            EXPECT_THAT(m_messages.shown[0].text,
+                        AllOf(HasSubstr("temporary name"), HasSubstr("550"), HasSubstr("directly under its own name")));
+            EXPECT_EQ(m_messages.shown[0].icon, Icon::Information);
+            EXPECT_EQ(m_messages.shown[1], Success());
+        }
+    }
+}
+
+// The user's abort while a large file crawls to a slow server: the file is interrupted, its
+// temporary copy removed, and nothing arrives under a real name.
+TEST_F(CurlTransferTest, AbortInterruptsTheFileOnItsWay)
+{
+    Write(m_site / "big.bin", Bytes(3u << 20, 5));
+    const auto server = StartServer({"--read-limit", "16384"});
+    const std::filesystem::path temporary = m_home / "www" / ".big.bin.part";
+    const auto settings = Settings("127.0.0.1:" + std::to_string(server->Port()));
+    CurlTransfer transfer({settings.address, settings.login, settings.password, {}, {}, 15, 20});
+    FtpUpload upload(transfer, m_messages, m_progress);
+    auto running = std::async(std::launch::async, [&] { return upload.StartUpload(settings); });
+    bool sending = false;
+    for (int i = 0; i < 1200 && !sending; ++i) {
+        std::error_code ec;
+        sending = std::filesystem::exists(temporary, ec) && std::filesystem::file_size(temporary, ec) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(sending);
+    upload.Abort();
+    // Only a broken interrupt lets the file run on; the cancel then ends the test.
+    if (running.wait_for(std::chrono::seconds(90)) != std::future_status::ready) {
+        transfer.Cancel();
+        FAIL() << "the file went on after the abort";
+    }
+    EXPECT_EQ(running.get(), UploadResult::Aborted);
+    EXPECT_THAT(m_messages.shown, ::testing::IsEmpty());
+    const auto commands = Essentials();
+    EXPECT_THAT(commands, Contains("STOR www/.big.bin.part"));
+    EXPECT_THAT(commands, Contains("DELE www/.big.bin.part"));
+    EXPECT_THAT(commands, Not(Contains(StartsWith("RN"))));
+    EXPECT_THAT(commands, Not(Contains(HasSubstr("index.html"))));
+    EXPECT_EQ(commands.back(), "QUIT");
+    for (const auto& path : RemoteTree(m_home / "www"))
+        EXPECT_EQ(path, ".big.bin.part");
 }
 
 // A server that takes the connection and never says a word.
@@ -264,8 +389,12 @@ TEST_F(FtpsTest, UploadsOverExplicitTlsWhenTheCertificateIsTrusted)
     EXPECT_EQ(Upload(settings, m_certificate.string()), UploadResult::Completed);
     EXPECT_THAT(m_messages.shown, ElementsAre(Success()));
     ExpectSiteArrivedIn(m_home / "www");
-    EXPECT_THAT(Essentials(), ElementsAre("CONNECT", "AUTH TLS", "USER anna", "STOR www/index.html",
-                                          "STOR www/page1.html", "MKD www/res", "STOR www/res/main.css", "QUIT"));
+    EXPECT_EQ(Essentials(), Lines({{"CONNECT", "AUTH TLS", "USER anna"},
+                                   Sent("www/index.html"),
+                                   Sent("www/page1.html"),
+                                   {"MKD www/res"},
+                                   Sent("www/res/main.css"),
+                                   {"QUIT"}}));
 }
 
 TEST_F(FtpsTest, AnUntrustedCertificateIsRefusedBeforeTheLogin)

@@ -47,6 +47,7 @@ public:
         return reply;
     }
     void Cancel() override { ++cancels; }
+    void Interrupt() override {}
 
     std::vector<std::string> commands;
     std::map<std::string, std::deque<TransferReply>> script;
@@ -261,6 +262,48 @@ TEST_F(FtpUploadTest, AFailedFileAsksAbortRetryOrIgnore)
     }
 }
 
+// An interrupted command is the user's abort: nothing is reported, no success claimed, and
+// the connection is still closed where it was open.
+TEST_F(FtpUploadTest, AnInterruptedCommandEndsTheUploadAsAbortedWithoutAMessage)
+{
+    const TransferReply interrupted{Status::Interrupted, "The transfer was interrupted."};
+    const struct {
+        std::string interrupt;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"PWD", {"PWD"}},
+        {Send("index.html"), {"PWD", "CD \"www\"", Send("index.html"), "CLOSE"}},
+        {Send("res/main.css"),
+         {"PWD", "CD \"www\"", Send("index.html"), Send("page1.html"), "MKDIR \"images\"", "CD \"images\"",
+          Send("images/a.jpg"), "CDUP", "MKDIR \"res\"", "CD \"res\"", Send("res/main.css"), "CDUP", "CLOSE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interrupt);
+        ScriptedTransfer transfer;
+        RecordingMessages messages;
+        RecordingProgress progress;
+        transfer.script[c.interrupt] = {interrupted};
+        FtpUpload upload(transfer, messages, progress);
+        EXPECT_EQ(upload.StartUpload(Settings()), UploadResult::Aborted);
+        EXPECT_TRUE(upload.UploadAbort());
+        EXPECT_EQ(transfer.commands, c.commands);
+        EXPECT_THAT(messages.shown, IsEmpty());
+        EXPECT_FALSE(progress.visible);
+    }
+}
+
+// A notice of the transfer (it sends files another way from now on) is shown when it comes,
+// and the upload goes on.
+TEST_F(FtpUploadTest, ANoticeOfTheTransferIsShownOnceAndTheUploadGoesOn)
+{
+    m_transfer.script[Send("page1.html")] = {{Status::Done, "", "Files are sent directly from now on."}};
+    EXPECT_EQ(Run(Settings()), UploadResult::Completed);
+    EXPECT_THAT(m_messages.shown,
+                ElementsAre(Shown{"Files are sent directly from now on.", Icon::Information, Buttons::Ok}, Success()));
+    EXPECT_EQ(m_transfer.commands.back(), "CLOSE");
+    EXPECT_EQ(m_progress.value, 5);
+}
+
 // The folder being sent returns at its next file; the folders above it go on with their
 // folder commands only.
 TEST_F(FtpUploadTest, AbortDuringTheUploadSendsNoFurtherFileButCloses)
@@ -299,7 +342,8 @@ TEST_F(FtpUploadTest, AfterAnAbortAFailedFolderCommandEndsTheWalk)
                                               Failure("Connection refused")));
 }
 
-// A transfer whose SEND waits until the test lets it go.
+// A transfer whose SEND waits until the test lets it go, or until it is interrupted or
+// cancelled, as a file on a slow line does.
 class BlockingTransfer final : public Transfer {
 public:
     TransferReply Execute(const FtpRequest& request) override
@@ -308,14 +352,27 @@ public:
         commands.push_back(request.Text());
         threads.push_back(std::this_thread::get_id());
         changed.notify_all();
-        if (request.kind == FtpRequest::Kind::Send)
-            changed.wait(lock, [&] { return released || cancelled; });
-        return cancelled ? TransferReply{Status::Failed, "cancelled"} : TransferReply{};
+        if (request.kind == FtpRequest::Kind::Send && !cancelled) {
+            if (interrupted)
+                return {Status::Interrupted, "interrupted"};
+            changed.wait(lock, [&] { return released || cancelled || interrupted; });
+        }
+        if (cancelled)
+            return {Status::Failed, "cancelled"};
+        if (interrupted && request.kind == FtpRequest::Kind::Send)
+            return {Status::Interrupted, "interrupted"};
+        return {};
     }
     void Cancel() override
     {
         std::lock_guard lock(mutex);
         cancelled = true;
+        changed.notify_all();
+    }
+    void Interrupt() override
+    {
+        std::lock_guard lock(mutex);
+        interrupted = interruptible;
         changed.notify_all();
     }
     std::mutex mutex;
@@ -324,6 +381,8 @@ public:
     std::vector<std::thread::id> threads;
     bool released = false;
     bool cancelled = false;
+    bool interrupted = false;
+    bool interruptible = true;  // false: a transfer that finishes the file first
 };
 
 TEST_F(FtpUploadTest, TheWorkerRunsOnItsOwnThreadAndHonoursAbort)
@@ -338,7 +397,12 @@ TEST_F(FtpUploadTest, TheWorkerRunsOnItsOwnThreadAndHonoursAbort)
             transfer.changed.wait_for(lock, std::chrono::seconds(30), [&] { return transfer.commands.size() == 3; }));
         // The first file is on its way: the caller's thread is free meanwhile.
         EXPECT_FALSE(worker.Finished());
-        worker.Abort();
+        // A transfer that cannot be interrupted finishes the file.
+        transfer.interruptible = false;
+    }
+    worker.Abort();
+    {
+        std::lock_guard lock(transfer.mutex);
         transfer.released = true;
         transfer.changed.notify_all();
     }
@@ -348,6 +412,33 @@ TEST_F(FtpUploadTest, TheWorkerRunsOnItsOwnThreadAndHonoursAbort)
               1);
     EXPECT_EQ(transfer.commands.back(), "CLOSE");
     EXPECT_NE(transfer.threads.front(), std::this_thread::get_id());
+    EXPECT_THAT(m_messages.shown, IsEmpty());
+}
+
+// The window's Escape: the file on its way is interrupted, not waited for.
+TEST_F(FtpUploadTest, AbortingTheWorkerInterruptsTheFileBeingSent)
+{
+    auto owned = std::make_unique<BlockingTransfer>();
+    BlockingTransfer& transfer = *owned;
+    UploadWorker worker(std::move(owned), m_messages, m_progress);
+    worker.Start(Settings());
+    {
+        std::unique_lock lock(transfer.mutex);
+        ASSERT_TRUE(
+            transfer.changed.wait_for(lock, std::chrono::seconds(30), [&] { return transfer.commands.size() == 3; }));
+    }
+    worker.Abort();
+    // Never released: only the interrupt can end the file. A safety net lets a failing run end.
+    for (int i = 0; i < 600 && !worker.Finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(worker.Finished()) << "the file being sent was not interrupted";
+    {
+        std::lock_guard lock(transfer.mutex);
+        transfer.released = true;
+        transfer.changed.notify_all();
+    }
+    EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
+    EXPECT_EQ(transfer.commands, (std::vector<std::string>{"PWD", "CD \"www\"", Send("index.html"), "CLOSE"}));
     EXPECT_THAT(m_messages.shown, IsEmpty());
 }
 

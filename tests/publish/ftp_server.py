@@ -7,6 +7,10 @@ prints "port N" on standard output once it accepts connections.
 
 Every command a client sends is appended to the log file, one per line, the password
 replaced by "****"; every new control connection writes the line "CONNECT".
+
+--read-limit takes uploads in at most that many bytes a second; --perm gives the account's
+permissions in pyftpdlib's letters (without "f" no file can be renamed); --stall names a
+command that is logged and then never answered, as by a server that hangs.
 """
 
 import argparse
@@ -24,11 +28,14 @@ def main():
     parser.add_argument("--cert", default="", help="PEM certificate and key: explicit TLS required")
     parser.add_argument("--refuse-mkd", action="append", default=[],
                         help="refuse MKD of this name with 550 even when it could be made")
+    parser.add_argument("--read-limit", type=int, default=0, help="bytes a second taken in by uploads")
+    parser.add_argument("--perm", default="elradfmwMT")
+    parser.add_argument("--stall", action="append", default=[], help="a command never answered")
     args = parser.parse_args()
 
     user, password, home = sys.stdin.readline().rstrip("\n").split("\t")
     authorizer = DummyAuthorizer()
-    authorizer.add_user(user, password, home, perm="elradfmwMT")
+    authorizer.add_user(user, password, home, perm=args.perm)
 
     base = FTPHandler
     if args.cert:
@@ -54,8 +61,17 @@ def main():
             if cmd == "MKD" and arg in args.refuse_mkd:
                 self.respond("550 Not allowed to make this folder.")
                 return
+            if cmd in args.stall:
+                return
             return super().pre_process_command(line, cmd, arg)
 
+    if args.read_limit:
+        from pyftpdlib.handlers import ThrottledDTPHandler
+
+        class SlowDataHandler(ThrottledDTPHandler):
+            read_limit = args.read_limit
+
+        Handler.dtp_handler = SlowDataHandler
     Handler.authorizer = authorizer
     Handler.banner = "Test server ready."
     Handler.passive_ports = None
