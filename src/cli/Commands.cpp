@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/JsonProject.h"
+#include "document/DocumentCheck.h"
 #include "document/classSite.h"
 #include "objects/frmClass.h"
 #include "publish/CurlTransfer.h"
@@ -24,9 +25,6 @@
 
 namespace pagestead::cli {
 namespace {
-
-// No project's JSON form comes near this; a larger file is refused before it is read.
-constexpr std::uintmax_t MAX_JSON_SIZE = 256u << 20;
 
 int Fail(std::ostream& err, const std::string& what, const std::string& file, const std::string& reason)
 {
@@ -86,7 +84,8 @@ int Convert(const std::string& inFile, const std::string& outFile, std::ostream&
 int Import(const std::string& jsonFile, const std::string& projectFile, std::ostream& err)
 {
     std::string text;
-    if (ErrorInfo error; !ReadFileBytes(jsonFile, text, error, MAX_JSON_SIZE))
+    // A JSON form larger than the largest project file is refused before it is read.
+    if (ErrorInfo error; !ReadFileBytes(jsonFile, text, error, MAX_PROJECT_FILE_SIZE))
         return Fail(err, "import", jsonFile, error.description);
     std::string reason;
     classSite site;

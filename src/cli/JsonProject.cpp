@@ -1,5 +1,6 @@
 #include "cli/JsonProject.h"
 
+#include "document/DocumentCheck.h"
 #include "document/classSite.h"
 #include "objects/classObjBrowser.h"
 #include "objects/classObjFlash.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <unordered_set>
@@ -29,6 +31,9 @@ struct Refusal {
     std::string path;
     std::string message;
 };
+
+// The most entries a list of the project file holds: its count is an Integer.
+constexpr std::size_t MAX_LIST_SIZE = 32767;
 
 std::string ChildPath(const std::string& path, std::string_view key)
 {
@@ -339,9 +344,9 @@ public:
             Read((*list)[i], path, *page);
             const std::string key = page->Key;
             if (SameKey(key, homeKey))
-                Refuse(ChildPath(path, "Key"), "'" + key + "' is the key of the home page");
+                Refuse(ChildPath(path, "Key"), "'" + ShortText(key) + "' is the key of the home page");
             if (!pages.Add(key, std::move(page)))
-                Refuse(ChildPath(path, "Key"), "a second page with the key '" + key + "'");
+                Refuse(ChildPath(path, "Key"), "a second page with the key '" + ShortText(key) + "'");
         }
     }
 
@@ -368,7 +373,7 @@ public:
                 CheckTable(*table, path);
             const std::string key = object->Key;
             if (!objects.Add(key, std::move(object)))
-                Refuse(ChildPath(path, "Key"), "a second object with the key '" + key + "'");
+                Refuse(ChildPath(path, "Key"), "a second object with the key '" + ShortText(key) + "'");
         }
     }
 
@@ -410,13 +415,17 @@ public:
         std::vector<std::string> unknown;
         for (const auto& [key, value] : m_json.items()) {
             if (!m_taken.contains(key))
-                unknown.push_back("\"" + key + "\"");
+                unknown.push_back("\"" + ShortText(key) + "\"");
         }
         if (unknown.empty())
             return;
+        // A few are named; a message never grows with the text.
+        constexpr std::size_t NAMED = 5;
         std::string list;
-        for (const auto& key : unknown)
-            list += (list.empty() ? "" : ", ") + key;
+        for (std::size_t i = 0; i < std::min(unknown.size(), NAMED); ++i)
+            list += (list.empty() ? "" : ", ") + unknown[i];
+        if (unknown.size() > NAMED)
+            list += " and " + std::to_string(unknown.size() - NAMED) + " more";
         Refuse(m_path, (unknown.size() == 1 ? "unknown key " : "unknown keys ") + list);
     }
 
@@ -445,11 +454,15 @@ private:
         return json.get<std::string>();
     }
 
+    // Every list of the project file is stored with an Integer count.
     const Json* List(const char* name)
     {
         const Json* json = Take(name);
         if (json && !json->is_array())
             RefuseValue(ChildPath(m_path, name), "a list", *json);
+        if (json && json->size() > MAX_LIST_SIZE)
+            Refuse(ChildPath(m_path, name), std::to_string(json->size()) + " entries, more than the " +
+                                                std::to_string(MAX_LIST_SIZE) + " a project file can hold");
         return json;
     }
 
@@ -813,58 +826,180 @@ void CheckTable(const classObjTable& table, const std::string& path)
     }
 }
 
-// Refuses an object key given twice in one JSON object, naming its path; the parser
-// alone would keep one of the values without a word.
-class DuplicateKeyCheck {
+std::string Message(const Refusal& refusal)
+{
+    return (refusal.path.empty() ? std::string("(top level)") : refusal.path) + ": " + refusal.message;
+}
+
+// The JSON text is read once before it is parsed, building nothing, so that what a
+// project never holds is refused before it takes memory: nesting deeper than a project's,
+// a key given twice in one object (the parser would keep one of the values without a
+// word), a number out of range, and a text whose parsed form would take more than a few
+// times its own size. Invalid JSON is refused here too. Messages name the place and
+// quote at most a short piece of the text.
+class JsonScan {
 public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    explicit JsonScan(std::size_t textSize) : m_budget(JSON_MEMORY_SLACK + JSON_MEMORY_FACTOR * textSize) {}
+
+    // The refusal, when the scan stopped at one.
+    std::optional<std::string> error;
+
+    bool null() { return Value(0); }
+    bool boolean(bool /*value*/) { return Value(0); }
+    bool number_integer(Json::number_integer_t /*value*/) { return Value(0); }
+    bool number_unsigned(Json::number_unsigned_t /*value*/) { return Value(0); }
+    bool number_float(Json::number_float_t /*value*/, const Json::string_t& /*text*/) { return Value(0); }
+    bool string(Json::string_t& value) { return Value(STRING_BYTES + value.size()); }
+    bool binary(Json::binary_t& /*value*/) { return Value(0); }
+    bool start_object(std::size_t /*size*/) { return Open(true); }
+    bool start_array(std::size_t /*size*/) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& key)
     {
-        using Event = Json::parse_event_t;
-        if ((event == Event::value || event == Event::object_start || event == Event::array_start) &&
-            !m_frames.empty() && !m_frames.back().object)
-            m_frames.back().index = m_frames.back().count++;
-        switch (event) {
-        case Event::object_start: m_frames.emplace_back(true); break;
-        case Event::array_start: m_frames.emplace_back(false); break;
-        case Event::object_end:
-        case Event::array_end: m_frames.pop_back(); break;
-        case Event::key: {
-            auto& frame = m_frames.back();
-            frame.key = parsed.get<std::string>();
-            if (!frame.keys.insert(frame.key).second)
-                Refuse(Path(), "the key is given twice");
-            break;
+        Frame& frame = m_frames.back();
+        frame.key = key;
+        frame.hasKey = true;
+        if (!frame.keys.insert(key).second)
+            return Refuse(Path(), "the key is given twice");
+        return Spend(MEMBER_BYTES + key.size());
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& token, const Json::exception& e)
+    {
+        // 406: a number too large for a double, such as 1e400.
+        if (e.id == 406) {
+            Place();
+            return Refuse(Path(), "the number " + ShortText(token) + " is out of range");
         }
-        case Event::value: break;
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: ...; last read:
+        // '<token>'...": the prefix goes, the token is shortened.
+        std::string what = e.what();
+        if (const auto end = what.find("] "); what.starts_with("[json.") && end != std::string::npos)
+            what.erase(0, end + 2);
+        const std::string lastRead = "; last read: '";
+        if (const auto at = what.find(lastRead); at != std::string::npos) {
+            const std::size_t tail = at + lastRead.size() + token.size() + 1;
+            what =
+                what.substr(0, at) + lastRead + ShortText(token) + "'" +
+                (what.compare(at + lastRead.size(), token.size(), token) == 0 && tail <= what.size() ? what.substr(tail)
+                                                                                                     : std::string());
         }
-        return true;
+        error = "invalid JSON: " + ShortText(what, 400);
+        return false;
     }
 
 private:
+    // A project's JSON form nests at most 10 containers deep: the top level, "site",
+    // "Pages", a page, "Objects", a table, "Cells", a row, a cell and its "Font".
+    static constexpr std::size_t MAX_DEPTH = 10;
+    // The parsed form may take this many times the text's size, plus the slack.
+    static constexpr std::size_t JSON_MEMORY_FACTOR = 8;
+    static constexpr std::size_t JSON_MEMORY_SLACK = 64u << 20;
+    // What the parsed form and the document take, over-estimated: a value's slot in its
+    // list (lists grow by doubling), a member of an object, a container or text on the heap,
+    // and the record a page or an object of the document becomes (a table, the largest,
+    // starts with its default grid of 6 cells).
+    static constexpr std::size_t ELEMENT_BYTES = 2 * sizeof(Json);
+    static constexpr std::size_t MEMBER_BYTES = 2 * sizeof(Json::object_t::value_type);
+    static constexpr std::size_t CONTAINER_BYTES = sizeof(Json::object_t) + 16;
+    static constexpr std::size_t STRING_BYTES = sizeof(Json::string_t) + 16;
+    static constexpr std::size_t PAGE_BYTES = sizeof(classPage) + 128;
+    static constexpr std::size_t OBJECT_BYTES = sizeof(classObjTable) + 6 * sizeof(TableCell) + 128;
+
     struct Frame {
         explicit Frame(bool isObject) : object(isObject) {}
 
         bool object;
         std::unordered_set<std::string> keys;
-        std::string key;
-        std::size_t count = 0;
-        std::size_t index = 0;
+        std::string key;  // the key of the member being read
+        bool hasKey = false;
+        std::size_t count = 0;  // the elements of a list placed so far
     };
 
+    // Counts the value about to be read as the next element of the list it is in.
+    void Place()
+    {
+        if (!m_frames.empty() && !m_frames.back().object)
+            ++m_frames.back().count;
+    }
+
+    bool Value(std::size_t bytes)
+    {
+        Place();
+        return Spend(ELEMENT_BYTES + bytes);
+    }
+
+    bool Open(bool object)
+    {
+        Place();
+        std::size_t bytes = ELEMENT_BYTES + CONTAINER_BYTES;
+        // A record of the document: an entry of a "Pages" or an "Objects" list.
+        if (object && m_frames.size() >= 2 && !m_frames.back().object) {
+            const Frame& owner = m_frames[m_frames.size() - 2];
+            if (owner.key == "Pages")
+                bytes += PAGE_BYTES;
+            else if (owner.key == "Objects")
+                bytes += OBJECT_BYTES;
+        }
+        m_frames.emplace_back(object);
+        if (m_frames.size() > MAX_DEPTH)
+            return Refuse(Path(), "nested deeper than a project's " + std::to_string(MAX_DEPTH) + " levels");
+        return Spend(bytes);
+    }
+
+    bool Close()
+    {
+        m_frames.pop_back();
+        return true;
+    }
+
+    bool Spend(std::size_t bytes)
+    {
+        m_spent += bytes;
+        if (m_spent <= m_budget)
+            return true;
+        return Refuse(Path(), "too much for one project: its parsed form would take more than " +
+                                  std::to_string(m_budget >> 20) + " MB, " + std::to_string(JSON_MEMORY_FACTOR) +
+                                  " times the size of the text and more");
+    }
+
+    bool Refuse(const std::string& path, const std::string& message)
+    {
+        error = Message(Refusal{path, message});
+        return false;
+    }
+
+    // Where the scan is, with every key shortened.
     std::string Path() const
     {
         std::string path;
-        for (const auto& frame : m_frames)
-            path = frame.object ? ChildPath(path, frame.key) : ElementPath(path, frame.index);
+        for (const auto& frame : m_frames) {
+            if (frame.object && frame.hasKey)
+                path = ChildPath(path, ShortText(frame.key));
+            else if (!frame.object && frame.count > 0)
+                path = ElementPath(path, frame.count - 1);
+        }
         return path;
     }
 
     std::vector<Frame> m_frames;
+    std::size_t m_budget;
+    std::size_t m_spent = 0;
 };
 
-std::string Message(const Refusal& refusal)
+// The JSON path of the field a document check found at fault.
+std::string ProblemPath(const DocumentProblem& problem)
 {
-    return (refusal.path.empty() ? std::string("(top level)") : refusal.path) + ": " + refusal.message;
+    std::string path = "site";
+    if (problem.page == DocumentProblem::HOME_PAGE)
+        path = ChildPath(path, "HomePage");
+    else if (problem.page >= 0)
+        path = ElementPath(ChildPath(path, "Pages"), static_cast<std::size_t>(problem.page));
+    if (problem.object >= 0)
+        path = ElementPath(ChildPath(path, "Objects"), static_cast<std::size_t>(problem.object));
+    return ChildPath(path, problem.field);
 }
 
 }  // namespace
@@ -892,6 +1027,8 @@ bool SiteFromJson(const Json& json, classSite& site, std::string& error)
         }
         root.Record("site", site);
         root.Finish();
+        if (const auto problem = CheckDocument(site))
+            Refuse(ProblemPath(*problem), problem->what + " (" + problem->Owner() + ")");
         return true;
     } catch (const Refusal& refusal) {
         error = Message(refusal);
@@ -901,20 +1038,22 @@ bool SiteFromJson(const Json& json, classSite& site, std::string& error)
 
 bool SiteFromJsonText(std::string_view text, classSite& site, std::string& error)
 {
+    if (text.size() > MAX_PROJECT_FILE_SIZE) {
+        error = Message({"", "the JSON text is " + std::to_string(text.size()) + " bytes, more than the " +
+                                 std::to_string(MAX_PROJECT_FILE_SIZE >> 20) + " MB a project may have"});
+        return false;
+    }
+    JsonScan scan(text.size());
+    if (!Json::sax_parse(text, &scan)) {
+        error = scan.error.value_or("invalid JSON");
+        return false;
+    }
     Json json;
     try {
-        DuplicateKeyCheck check;
-        json = Json::parse(
-            text, [&check](int depth, Json::parse_event_t event, Json& parsed) { return check(depth, event, parsed); });
-    } catch (const Refusal& refusal) {
-        error = Message(refusal);
-        return false;
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
-        if (const auto end = what.find("] "); what.starts_with("[json.") && end != std::string::npos)
-            what.erase(0, end + 2);
-        error = "invalid JSON: " + what;
+        json = Json::parse(text);
+    } catch (const Json::exception&) {
+        // The scan read the same text with the same parser; nothing is left to fail here.
+        error = "invalid JSON";
         return false;
     }
     return SiteFromJson(json, site, error);

@@ -30,12 +30,17 @@ std::string SiteToJsonText(const classSite& site);
 // a value of the wrong type or out of its field's range, an unknown key, an object without
 // "ObjType" or of an unknown kind, a page or object key used twice on its list (keys
 // compare without regard to case; the home page's key counts among the pages'), a table
-// whose edges, cells, merged cells, link Ids or cell links do not make a valid grid. After
-// a refusal site holds what was read before it.
+// whose edges, cells, merged cells, link Ids or cell links do not make a valid grid, a
+// list longer than the project file can hold, and whatever the document check refuses
+// (CheckDocument: unsafe keys, a ModelPath outside the models folder, grids out of their
+// limits, negative sizes), named by its JSON path and its page and object. Messages quote
+// at most a short piece of a value. After a refusal site holds what was read before it.
 bool SiteFromJson(const Json& json, classSite& site, std::string& error);
 
-// SiteFromJson of a JSON text; invalid JSON and a key given twice in one object are
-// refused too.
+// SiteFromJson of a JSON text. Refused before the document is parsed: a text larger than
+// the largest project file (MAX_PROJECT_FILE_SIZE), invalid JSON, nesting deeper than a
+// project's, a key given twice in one object, a number out of range (1e400), and a text
+// whose parsed form would take more than a few times its size.
 bool SiteFromJsonText(std::string_view text, classSite& site, std::string& error);
 
 }  // namespace pagestead::cli

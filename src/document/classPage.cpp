@@ -1,5 +1,6 @@
 #include "document/classPage.h"
 
+#include "document/DocumentCheck.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
 #include "document/classSite.h"
@@ -56,7 +57,7 @@ void classPage::PutInFile(RecordWriter& f) const
 void classPage::GetFromFile(RecordReader& f)
 {
     f.Text(Key, "Key");
-    const RecordReader::Scope scope(f, "page '" + Key + "'");
+    const RecordReader::Scope scope(f, "page '" + ShortText(Key) + "'");
     f.Text(Parent, "Parent");
     f.Integer(Index, "Index");
     f.Text(Title, "Title");
@@ -73,7 +74,7 @@ void classPage::GetFromFile(RecordReader& f)
 void classPage::GetFromFile_v2x(RecordReader& f, bool bPack)
 {
     f.Text(Key, "Key");
-    const RecordReader::Scope scope(f, "page '" + Key + "'");
+    const RecordReader::Scope scope(f, "page '" + ShortText(Key) + "'");
     f.Text(Parent, "Parent");
     f.Integer(Index, "Index");
     f.Text(Title, "Title");
@@ -139,7 +140,7 @@ void classPage::ReadObject(RecordReader& f, std::int32_t kind, bool older, bool 
         return;
     const std::string key = object->Key;
     if (!Objects.Add(key, std::move(object)))
-        f.Fail(ERR_DUPLICATE_KEY, "A second object with the key '" + key + "'");
+        f.Fail(ERR_DUPLICATE_KEY, "A second object with the key '" + ShortText(key) + "'");
 }
 
 }  // namespace pagestead

@@ -1,5 +1,6 @@
 #include "document/classSite.h"
 
+#include "document/DocumentCheck.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
 #include "util/AtomicSave.h"
@@ -17,8 +18,7 @@ constexpr std::string_view SIGNATURE_3 = "\x0F\x03\x02\x0B\x07\x08";
 constexpr std::string_view SIGNATURE_2P = "\x0B\x02\x07\x08\x03\x0F";
 constexpr std::string_view SIGNATURE_2 = "\x07\x0B\x02\x0F\x08\x03";
 
-// A project file is a few kilobytes per page; anything this large is not one.
-constexpr std::uintmax_t MAX_FILE_SIZE = 256u << 20;
+constexpr std::uintmax_t MAX_FILE_SIZE = MAX_PROJECT_FILE_SIZE;
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void classSite::GetPages(RecordReader& f, bool older, bool bPack)
             break;
         const std::string key = page->Key;
         if (!Pages.Add(key, std::move(page)))
-            f.Fail(ERR_DUPLICATE_KEY, "A second page with the key '" + key + "'");
+            f.Fail(ERR_DUPLICATE_KEY, "A second page with the key '" + ShortText(key) + "'");
     }
 }
 
@@ -193,7 +193,15 @@ bool classSite::FromBytes(std::span<const std::uint8_t> bytes, ErrorInfo* error)
         m_format.value = bPack ? ProjectFormat::Packed : ProjectFormat::Oldest;
         GetFromFile_v2x(f, bPack);
     }
-    // Whatever follows the last page record is ignored.
+    // Whatever follows the last page record is ignored. A document that was read whole is
+    // checked before anything else trusts it.
+    if (f.ok()) {
+        if (const auto problem = CheckDocument(*this)) {
+            if (error)
+                *error = {ERR_CORRUPT, problem->Text()};
+            return false;
+        }
+    }
     if (!f.ok() && error)
         *error = f.error();
     return f.ok();

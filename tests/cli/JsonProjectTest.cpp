@@ -156,15 +156,19 @@ TEST(JsonImportTest, MissingFieldsTakeTheirDefaults)
     EXPECT_TRUE(site.Pages[0] == expected);
 }
 
-TEST(JsonImportTest, AnObjectWithOnlyItsKindIsANewObjectOfThatKind)
+// The key is needed: it names the object's files.
+TEST(JsonImportTest, AnObjectWithOnlyItsKindAndKeyIsANewObjectOfThatKind)
 {
     for (std::int32_t kind = OBJ_TEXT; kind <= OBJ_SLIDESHOW; ++kind) {
-        const std::string text = R"({"site": {"HomePage": {"Objects": [{"ObjType": )" + std::to_string(kind) + "}]}}}";
+        const std::string text =
+            R"({"site": {"HomePage": {"Objects": [{"ObjType": )" + std::to_string(kind) + R"(, "Key": "k"}]}}})";
         classSite site;
         std::string error;
         ASSERT_TRUE(SiteFromJsonText(text, site, error)) << error;
         ASSERT_EQ(site.HomePage.Objects.size(), 1u);
-        EXPECT_TRUE(site.HomePage.Objects[0].IsEqual(*classPage::CreateNewObject(kind))) << "kind " << kind;
+        auto expected = classPage::CreateNewObject(kind);
+        expected->Key = "k";
+        EXPECT_TRUE(site.HomePage.Objects[0].IsEqual(*expected)) << "kind " << kind;
     }
 }
 
@@ -320,18 +324,15 @@ TEST(JsonImportTest, TakesAValidMergedGridWithItsCellsRowsOuter)
     EXPECT_EQ(grid.Cell(1, 1).SizeHor, -1);
 }
 
-// The demo project of the source tree, with its media folder filled in as the build does.
+// The demo project of the source tree, whose files lie in the media folder beside it.
 class DemoTest : public ::testing::Test {
 protected:
-    static constexpr const char* MEDIA = "/opt/pagestead/Examples/media";
+    static constexpr const char* MEDIA = "media";
 
     void SetUp() override
     {
         std::string text = ReadText(PAGESTEAD_SOURCE_DIR "/examples/demo.json");
         ASSERT_FALSE(text.empty());
-        const std::string placeholder = "@DEMO_MEDIA@";
-        for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-            text.replace(at, placeholder.size(), MEDIA);
         ASSERT_EQ(text.find('@' + std::string("DEMO")), std::string::npos);
         std::string error;
         ASSERT_TRUE(SiteFromJsonText(text, m_site, error)) << error;
