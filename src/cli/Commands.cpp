@@ -141,6 +141,23 @@ void ShowProgress(std::ostream& err, bool terminal, const std::string& message, 
         << std::flush;
 }
 
+// What a build leaves to say: one line for each missing or refused file and their count
+// (the site is built all the same, with error boxes where they were), then, when it
+// failed, the path and the reason of the failure.
+int ReportBuild(const classSite& site, bool built, const std::string& what, const std::string& projectFile,
+                std::ostream& err)
+{
+    const BuildReport& report = site.Helper()->LastBuild();
+    for (const SourceWarning& warning : report.Warnings)
+        err << "pagestead-cli: warning: " << PrintableText(warning.Text(), false) << '\n';
+    if (const std::size_t count = report.Warnings.size(); count > 0)
+        err << "pagestead-cli: " << count << (count == 1 ? " file was" : " files were") << " missing or refused\n";
+    if (built)
+        return EXIT_DONE;
+    return Fail(err, what, projectFile,
+                report.Failed() ? report.FailureText() : "the site could not be generated into " + site.ExportFolder());
+}
+
 }  // namespace
 
 int Build(const std::string& projectFile, const std::string& outFolder, const std::string& pageKey,
@@ -156,9 +173,8 @@ int Build(const std::string& projectFile, const std::string& outFolder, const st
     BuildMessages messages(err, terminal);
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
-    if (!site.Build_All(pageKey))
-        return Fail(err, "build", projectFile, "the site could not be generated into " + site.ExportFolder());
-    return EXIT_DONE;
+    const bool built = site.Build_All(pageKey);
+    return ReportBuild(site, built, "build", projectFile, err);
 }
 
 }  // namespace pagestead::cli
@@ -274,9 +290,8 @@ int Preview(const std::string& projectFile, const std::string& pageKey, TextMeas
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
     const std::string page = TestBuild(site, pageKey, !pageKey.empty());
-    if (page.empty())
-        return Fail(err, "preview", projectFile,
-                    "the test build into " + (ProgramFolder() / "Temp").string() + " failed");
+    if (const int result = ReportBuild(site, !page.empty(), "preview", projectFile, err); result != EXIT_DONE)
+        return result;
     out << page << '\n';
     out.flush();
     if (std::string reason; !OpenInBrowser(page, reason)) {

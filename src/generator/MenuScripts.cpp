@@ -1,6 +1,7 @@
 #include "generator/MenuScripts.h"
 
 #include "document/classSite.h"
+#include "objects/frmClass.h"
 #include "util/FileHelpers.h"
 #include "util/HtmlHelpers.h"
 #include "util/PathHelpers.h"
@@ -8,6 +9,7 @@
 #include "util/TextHelpers.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace pagestead {
@@ -79,7 +81,21 @@ std::string Number(double value)
 
 std::string TemplateFolder(const classSite& site)
 {
-    return (ProgramFolder() / NativePath(site.GetModelsFolder()) / NativePath(site.ModelPath)).string();
+    namespace fs = std::filesystem;
+    const fs::path relative = NativePath(site.ModelPath);
+    if (site.GetModelsFolder().empty() || relative.has_root_path() ||
+        std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; }) ||
+        site.ModelPath.find('\0') != std::string::npos)
+        return {};
+    const fs::path folder = ProgramFolder() / NativePath(site.GetModelsFolder()) / relative;
+    // Through the links there may be on the way, it still lies in the models folder.
+    std::error_code ec;
+    const fs::path models = fs::weakly_canonical(ProgramFolder() / "Models", ec);
+    const fs::path resolved = ec ? fs::path() : fs::weakly_canonical(folder, ec);
+    const auto end = std::mismatch(models.begin(), models.end(), resolved.begin(), resolved.end()).first;
+    if (ec || models.empty() || end != models.end())
+        return {};
+    return folder.string();
 }
 
 std::string FirstLevelMenu(const classSite& site)
@@ -161,14 +177,19 @@ std::string MenuArrays(const classSite& site)
 
 std::string BuildMenu(classSite& site)
 {
-    if (!site.Menu.Custom)
-        site.Menu.LoadSettings(TemplateFolder(site) + "/settings.js");
+    if (const std::string folder = TemplateFolder(site); !site.Menu.Custom && !folder.empty())
+        site.Menu.LoadSettings(folder + "/settings.js");
     const std::string html = FirstLevelMenu(site);
-    const std::string res = site.ExportFolder() + "/res/";
-    WriteFileFromString(res + "arrays.js", MenuArrays(site));
-    std::string message;
-    FileCopyEx((ProgramFolder() / "Res" / "engine.js").string(), res + "engine.js", message);
-    site.Menu.SaveSettings(res + "settings.js", site.StructureType);
+    frmClass& helper = *site.Helper();
+    OutputFolder& output = helper.Output(site);
+    output.WriteText({"res", "arrays.js"}, MenuArrays(site));
+    const std::string engine = (ProgramFolder() / "Res" / "engine.js").string();
+    if (ErrorInfo missing; !output.CopyFile(engine, {"res", "engine.js"}, missing) && !output.Failed())
+        helper.Warn("", "program", engine, missing);
+    // The menu record writes its settings file itself, by path.
+    const SitePath settings{"res", "settings.js"};
+    if (const std::string temporary = output.TemporaryPath(settings); !temporary.empty())
+        output.Commit(settings, site.Menu.SaveSettings(temporary, site.StructureType));
     return html;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/classSite.h"
 #include "generator/MenuScripts.h"
+#include "objects/frmClass.h"
 #include "util/FileHelpers.h"
 #include "util/HtmlHelpers.h"
 #include "util/PathHelpers.h"
@@ -34,13 +35,20 @@ bool IsFlash(const std::string& path)
     return GetFileExtension(CleanFileName(path)) == "swf";
 }
 
-// Copies a picture of the custom template into the site's "images" folder and gives the
-// name it has there.
+// Copies a picture (or the Flash title) of the custom template into the site's "images"
+// folder and gives the name it has there. A file that is missing or refused is not
+// copied and becomes a warning; the reference to it is written all the same.
 std::string CopyIntoImages(const classSite& site, const std::string& path)
 {
     const std::string name = CleanFileName(path);
-    std::string message;
-    FileCopyEx(path, site.ExportFolder() + "/images/" + name, message);
+    frmClass& helper = *site.Helper();
+    const SourceKind kind = IsFlash(path) ? SourceKind::Flash : SourceKind::Picture;
+    ErrorInfo error;
+    if (helper.CheckSource(path, kind, "", "custom template", error)) {
+        OutputFolder& output = helper.Output(site);
+        if (!output.CopyFile(path, {"images", LowerCase(name)}, error) && !output.Failed())
+            helper.Warn("", "custom template", path, error);
+    }
     return name;
 }
 
@@ -99,7 +107,7 @@ std::string FillCustomTemplate(const classSite& site, std::string text)
     if (flashTitle) {
         replace(" VA_TOP_IMAGE", "");
         topContent = FlashTitle(CopyIntoImages(site, custom.TopImage));
-        WriteFileFromString(site.ExportFolder() + "/images/vaswfst.ini", "va_st = " + site.Title);
+        site.Helper()->Output(site).WriteText({"images", "vaswfst.ini"}, "va_st = " + site.Title);
     } else {
         replace(" VA_TOP_IMAGE", Background(site, custom.TopType, custom.TopImage));
         topContent = "\t<BLOCKQUOTE>\t<SPAN style=\"color:" + ColorToHTML(custom.TopFontColor) +
@@ -144,7 +152,10 @@ std::string GeneratorName()
 
 std::string ReadTemplate(const classSite& site)
 {
-    std::string text = ReadStringFromFile(TemplateFolder(site) + "/index.html");
+    const std::string folder = TemplateFolder(site);
+    if (folder.empty())
+        return {};
+    std::string text = ReadStringFromFile(folder + "/index.html");
     if (!text.empty() && site.ModelPath == LoadText(3024))
         text = FillCustomTemplate(site, std::move(text));
     return text;
@@ -200,16 +211,15 @@ std::string MainCss(const classSite& site)
     return css + "}";
 }
 
-void WritePage(const classSite& site, classPage& page, const std::string& templateText, const std::string& menuHtml,
+bool WritePage(const classSite& site, classPage& page, const std::string& templateText, const std::string& menuHtml,
                bool isHome)
 {
-    const std::string folder = site.ExportFolder();
-    const std::string file = folder + "/" + (isHome ? std::string("index") : page.Key) + ".html";
+    frmClass& helper = *site.Helper();
+    OutputFolder& output = helper.Output(site);
     const std::string head = HeadBlock(site, page, isHome);
-    if (!site.Icon.empty()) {
-        std::string message;
-        FileCopyEx(site.Icon, folder + "/favicon.ico", message);
-    }
+    if (ErrorInfo error; !site.Icon.empty() && helper.CheckSource(site.Icon, SourceKind::Icon, "", "Icon", error) &&
+                         !output.CopyFile(site.Icon, {"favicon.ico"}, error) && !output.Failed())
+        helper.Warn("", "Icon", site.Icon, error);
     std::string text = templateText;
     text.insert(HeadPosition(text), head);
     text = ReplaceText(text, "VA_MENU", menuHtml);
@@ -221,7 +231,7 @@ void WritePage(const classSite& site, classPage& page, const std::string& templa
     text = ReplaceText(text, "VA_NOTE", site.Note);
     text = ReplaceText(text, "VA_TITLE", isHome ? std::string() : page.Title);
     text = ReplaceText(text, "VA_CONTENT", page.BuildHTML(site));
-    WriteFileFromString(file, text);
+    return output.WriteText({(isHome ? std::string("index") : page.Key) + ".html"}, text);
 }
 
 }  // namespace pagestead

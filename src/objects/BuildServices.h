@@ -3,6 +3,7 @@
 #include "document/Font.h"
 
 #include "objects/richtext/RichText.h"
+#include "util/ErrorLog.h"
 
 #include <cstdint>
 #include <span>
@@ -73,6 +74,9 @@ public:
     virtual void SetQuality(int quality) = 0;  // 0 to 100
     // The error code of the last operation: 0 exactly when it worked.
     virtual int FXError() const = 0;
+    // Why the last SaveJPEG could not write its file, as the system said it; number 0
+    // when the converter does not know (the build then finds out itself).
+    virtual ErrorInfo WriteError() const { return {}; }
 };
 
 }  // namespace pagestead

@@ -2,7 +2,9 @@
 
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
+#include "document/classPage.h"
 #include "document/classSite.h"
+#include "objects/frmClass.h"
 #include "util/FileHelpers.h"
 #include "util/HtmlHelpers.h"
 #include "util/PathHelpers.h"
@@ -97,10 +99,14 @@ std::string classLink::BuildHTML(const classSite& oSite, const classPage& oPage,
     case 1: return "<A HREF=\"#\"" + tip + ">";
     case 2: return "<A HREF=\"" + field(2) + ".html\"" + NewWindow(field(3)) + tip + ">";
     case 3: {
+        // The copy is not checked here: a missing or refused file is a warning of the build,
+        // and a failed write ends it.
         const std::string name = CleanFileName(field(1));
-        const std::string folder = oSite.ExportFolder();
-        std::string message;
-        FileCopyEx(field(1), folder + "/" + name, message);
+        frmClass& helper = *oSite.Helper();
+        OutputFolder& output = helper.Output(oSite);
+        if (ErrorInfo error; helper.CheckSource(field(1), SourceKind::AnyFile, oPage.Key, oObj.Key, error) &&
+                             !output.CopyFile(field(1), {LowerCase(name)}, error) && !output.Failed())
+            helper.Warn(oPage.Key, oObj.Key, field(1), error);
         const std::string mode = field(2);
         if (mode == "0" || mode == "1")
             return "<A HREF=\"" + name + "\"" + NewWindow(mode) + tip + ">";
@@ -110,7 +116,7 @@ std::string classLink::BuildHTML(const classSite& oSite, const classPage& oPage,
         const std::string extension = GetFileExtension(name);
         if (extension == "gif" || extension == "jpg" || extension == "png") {
             target = oPage.Key + "_pop" + oObj.Key + std::to_string(Id) + ".html";
-            WriteFileFromString(folder + "/" + target, PopUpPicturePage(oSite.Title, name));
+            output.WriteText({target}, PopUpPicturePage(oSite.Title, name));
         }
         return "<A HREF=\"javascript:popUpWin('" + target + "'," + field(3) + "," + field(4) + ",'" +
                (field(5) == "0" ? "no" : "yes") + "');\"" + tip + ">";

@@ -150,11 +150,11 @@ std::string Num(int n)
 // Builds the tiles of one gallery; the pictures go into the gallery's folder.
 class TileWriter {
 public:
-    TileWriter(const classObjBrowser& gallery, const classPage& page, frmClass& helper, std::string folder,
+    TileWriter(const classObjBrowser& gallery, const classSite& site, const classPage& page, frmClass& helper,
                const TileLayout& tiles)
-        : m_gallery(gallery), m_helper(helper), m_converter(helper.Converter()), m_folder(std::move(folder)),
-          m_htmlFolder(page.Key + "/" + gallery.Key + "/"), m_logFolder(page.Key + "\\" + gallery.Key + "\\"),
-          m_pageTitle(page.Title), m_tiles(tiles)
+        : m_gallery(gallery), m_site(site), m_helper(helper), m_converter(helper.Converter()),
+          m_output(helper.Output(site)), m_pageKey(page.Key), m_htmlFolder(page.Key + "/" + gallery.Key + "/"),
+          m_logFolder(page.Key + "\\" + gallery.Key + "\\"), m_pageTitle(page.Title), m_tiles(tiles)
     {
     }
 
@@ -186,8 +186,17 @@ public:
         const PictureSize needed = m_gallery.CreatePopUp ? PictureSize{std::max(thumbBox.Width, popUpBox.Width),
                                                                        std::max(thumbBox.Height, popUpBox.Height)}
                                                          : thumbBox;
+        // A missing or refused file is not read: it is passed over as a file that does not load.
+        if (ErrorInfo refused;
+            !m_helper.CheckSource(item.FileName, SourceKind::Picture, m_pageKey, m_gallery.Key, refused)) {
+            WriteErrorLog("ImageBrowser_BuildHTML: Load " + item.FileName + " (" +
+                          Num(PictureConverter::ERROR_CANNOT_READ) + ")");
+            return false;
+        }
         if (!m_converter.LoadFile(item.FileName, needed.Width, needed.Height)) {
             WriteErrorLog("ImageBrowser_BuildHTML: Load " + item.FileName + " (" + Num(m_converter.FXError()) + ")");
+            m_helper.Warn(m_pageKey, m_gallery.Key, item.FileName,
+                          {ERR_INVALID_FORMAT, "The picture cannot be loaded"});
             return false;
         }
         const std::string cleaned = CleanFileName(item.FileName);
@@ -200,14 +209,15 @@ public:
             PictureSize size{m_converter.Width(), m_converter.Height()};
             if (size.Width <= popUpBox.Width && size.Height <= popUpBox.Height) {
                 picture = cleaned;
-                std::string message;
-                FileCopyEx(item.FileName, m_folder + "/" + picture, message);
+                if (ErrorInfo error;
+                    !m_output.CopyFile(item.FileName, File(LowerCase(picture)), error) && !m_output.Failed())
+                    m_helper.Warn(m_pageKey, m_gallery.Key, item.FileName, error);
             } else {
                 picture = name;
                 size = FitPicture(size.Width, size.Height, popUpBox.Width, popUpBox.Height);
                 SaveJpeg(size, name);
             }
-            WriteFileFromString(m_folder + "/" + popUpPage, PopUpPage(picture, size, D, description));
+            m_output.WriteText(File(popUpPage), PopUpPage(picture, size, D, description));
         }
 
         // The thumbnail is always resampled, from the picture as the pop-up left it.
@@ -247,11 +257,8 @@ private:
     // failure is logged with the converter's error code and the tile still names the file.
     void SaveJpeg(const PictureSize& size, const std::string& name)
     {
-        const std::string path = m_folder + "/" + name;
-        if (m_converter.Resize(size.Width, size.Height) && m_converter.SaveJPEG(path))
-            NameLCaseFile(path);
-        else
-            WriteErrorLog("ImageBrowser_BuildHTML: Save " + m_logFolder + name + " (" + Num(m_converter.FXError()) +
+        if (!m_converter.Resize(size.Width, size.Height) || !m_helper.SaveJPEG(m_site, File(LowerCase(name))))
+            WriteErrorLog("ImageBrowser_BuildHTML: Save " + m_logFolder + name + " (" + Num(m_helper.SaveErrorCode()) +
                           ")");
     }
 
@@ -275,10 +282,15 @@ private:
         return page;
     }
 
+    // A file of the gallery's folder.
+    SitePath File(const std::string& name) const { return {m_pageKey, m_gallery.Key, name}; }
+
     const classObjBrowser& m_gallery;
+    const classSite& m_site;
     frmClass& m_helper;
     PictureConverter& m_converter;
-    const std::string m_folder;      // on disk
+    OutputFolder& m_output;
+    const std::string m_pageKey;
     const std::string m_htmlFolder;  // relative to the page, "/" separated
     const std::string m_logFolder;   // in log lines
     const std::string m_pageTitle;
@@ -292,14 +304,13 @@ bool classObjBrowser::BuildHTML(const classSite& oSite, const classPage& oPage)
     if (ListItem.empty())
         return false;
     frmClass& helper = *oSite.Helper();
-    std::string folder = oSite.ExportFolder() + "/" + oPage.Key + "/" + Key;
-    if (!CreatePath(folder, helper.Messages()))
+    if (!helper.Output(oSite).CreateFolder({oPage.Key, Key}))
         return false;
 
     const TileLayout tiles = LayOutTiles(oPage.GetObjectWidth(oSite, *this), BorderWidth, ImagePerRow);
     const int r = tiles.perRow;
     helper.Font = Font::Make("Arial", 8);
-    TileWriter writer(*this, oPage, helper, std::move(folder), tiles);
+    TileWriter writer(*this, oSite, oPage, helper, tiles);
 
     std::string html = "<TABLE BORDER=\"0\" CELLPADDING=\"0\" CELLSPACING=\"5\" WIDTH=\"100%\">\r\n"
                        "\t<TR>\r\n";

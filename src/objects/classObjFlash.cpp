@@ -31,7 +31,7 @@ void classObjFlash::GetFields(RecordReader& f)
     f.Integer(Height, "Height");
 }
 
-bool classObjFlash::BuildHTML(const classSite& oSite, const classPage& /*oPage*/)
+bool classObjFlash::BuildHTML(const classSite& oSite, const classPage& oPage)
 {
     if (FileName.empty()) {
         HTMLCode.clear();
@@ -40,7 +40,7 @@ bool classObjFlash::BuildHTML(const classSite& oSite, const classPage& /*oPage*/
     Height_Content = Height;
     const std::string name = CleanFileName(FileName);
     std::string message;
-    if (!FileCopyEx(FileName, SiteImagesPath(oSite, name), message)) {
+    if (!CopyIntoSiteImages(oSite, oPage, *this, FileName, SourceKind::Flash, message)) {
         HTMLCode = FileErrorBox(FileName, message);
         return false;
     }

@@ -50,9 +50,26 @@ std::string FileErrorBox(const std::string& sFileName, const std::string& sMessa
            sMessage + "</DIV>";
 }
 
-std::string SiteImagesPath(const classSite& oSite, const std::string& sName)
+bool CopyIntoSiteImages(const classSite& oSite, const classPage& oPage, const PageObject& oObj,
+                        const std::string& sFileName, SourceKind eKind, std::string& sMessage)
 {
-    return oSite.ExportFolder() + "/images/" + sName;
+    frmClass& helper = *oSite.Helper();
+    ErrorInfo error;
+    if (helper.CheckSource(sFileName, eKind, oPage.Key, oObj.Key, error)) {
+        OutputFolder& output = helper.Output(oSite);
+        if (output.CopyFile(sFileName, {"images", LowerCase(CleanFileName(sFileName))}, error))
+            return true;
+        if (output.Failed())
+            error = output.Failure();
+        else
+            helper.Warn(oPage.Key, oObj.Key, sFileName, error);
+    } else {
+        WriteErrorLog("FileCopyEx: " + sFileName + " -> " +
+                          helper.Output(oSite).DiskPath({"images", LowerCase(CleanFileName(sFileName))}),
+                      error);
+    }
+    sMessage = std::to_string(error.number) + ": " + error.description;
+    return false;
 }
 
 void classObjImage::PutFields(RecordWriter& f) const
@@ -89,7 +106,8 @@ bool classObjImage::BuildHTML(const classSite& oSite, const classPage& oPage)
         HTMLCode.clear();
         return false;
     }
-    PictureConverter& converter = oSite.Helper()->Converter();
+    frmClass& helper = *oSite.Helper();
+    PictureConverter& converter = helper.Converter();
     const auto errorBox = [&](const std::string& message) {
         HTMLCode = FileErrorBox(FileName, message);
         Height_Content = ERROR_BOX_HEIGHT;
@@ -101,19 +119,30 @@ bool classObjImage::BuildHTML(const classSite& oSite, const classPage& oPage)
     const std::string extension = GetFileExtension(name);
     const int available = oPage.GetObjectWidth(oSite, *this) - (Shadow ? SHADOW_SIZE : 0);
 
+    // A file that is missing or refused is not read: it gets the box of a file that does
+    // not load.
+    if (ErrorInfo refused; !helper.CheckSource(FileName, SourceKind::Picture, oPage.Key, Key, refused))
+        return errorBox(std::to_string(refused.number) + " - " + std::to_string(PictureConverter::ERROR_CANNOT_READ) +
+                        ": " + refused.description);
     // A JPEG file wider than the cell may be decoded at a reduced scale: it is shrunk anyway.
     const std::string source = NativePath(FileName).string();
     const bool loaded = converter.LoadFile(source, std::max(available, 0));
     if (!loaded || converter.FXError() != 0) {
         const ErrorInfo error = loaded ? ErrorInfo{} : LoadFailure(source);
+        helper.Warn(oPage.Key, Key, FileName,
+                    error.number != 0 ? error : ErrorInfo{ERR_INVALID_PICTURE, "Invalid picture"});
         return errorBox(std::to_string(error.number) + " - " + std::to_string(converter.FXError()) + ": " +
                         error.description);
     }
 
+    OutputFolder& output = helper.Output(oSite);
     if ((extension == "jpg" || extension == "gif") && converter.Width() <= available) {
-        std::string message;
-        if (!FileCopyEx(FileName, SiteImagesPath(oSite, name), message))
-            return errorBox(message);
+        if (ErrorInfo error; !output.CopyFile(FileName, {"images", LowerCase(name)}, error)) {
+            if (!output.Failed())
+                helper.Warn(oPage.Key, Key, FileName, error);
+            const ErrorInfo& shown = output.Failed() ? output.Failure() : error;
+            return errorBox(std::to_string(shown.number) + ": " + shown.description);
+        }
     } else {
         if (converter.Width() > available) {
             // Height / width × available width in single precision, truncated toward zero;
@@ -122,13 +151,10 @@ bool classObjImage::BuildHTML(const classSite& oSite, const classPage& oPage)
                                  static_cast<float>(available);
             converter.Resize(available, std::max(1, static_cast<int>(height)));
         }
-        name = ConvertedName(FileName);
-        const std::string path = NativePath(SiteImagesPath(oSite, name)).string();
+        name = LowerCase(ConvertedName(FileName));
         converter.SetQuality(JPGFactor);
-        converter.SaveJPEG(path);
-        if (converter.FXError() != 0)
-            return errorBox(std::to_string(converter.FXError()) + ": Image Save error");
-        NameLCaseFile(path);
+        if (!helper.SaveJPEG(oSite, {"images", name}))
+            return errorBox(std::to_string(helper.SaveErrorCode()) + ": Image Save error");
     }
 
     std::string tag = "<IMG SRC=\"images/" + name + "\" HEIGHT=\"" + std::to_string(converter.Height()) +

@@ -2,6 +2,7 @@
 
 #include "objects/PageObject.h"
 #include "objects/classLink.h"
+#include "util/SourceFile.h"
 
 #include <string>
 
@@ -42,7 +43,12 @@ protected:
 // "Error " with the message.
 std::string FileErrorBox(const std::string& sFileName, const std::string& sMessage);
 
-// The path of the file sName in the site's "images" folder.
-std::string SiteImagesPath(const classSite& oSite, const std::string& sName);
+// Copies a file of the user's, checked first, into the site's "images" folder under its
+// cleaned name (CleanFileName) in lower case. False, with sMessage set to the error
+// number, ": " and the description, when the file is missing or refused (a warning of the
+// build naming the page, the object and the path), cannot be read (a warning too) or
+// cannot be written (a failure of the build).
+bool CopyIntoSiteImages(const classSite& oSite, const classPage& oPage, const PageObject& oObj,
+                        const std::string& sFileName, SourceKind eKind, std::string& sMessage);
 
 }  // namespace pagestead

@@ -11,6 +11,7 @@
 #include "util/HtmlHelpers.h"
 #include "util/PathHelpers.h"
 #include "util/ProgramFolder.h"
+#include "util/TextHelpers.h"
 #include "util/Texts.h"
 
 #include <algorithm>
@@ -151,33 +152,38 @@ std::string Button(const std::string& onClick, const std::string& alt, const std
 std::string classObjSlideShow::BuildSlideShow(const classSite& oSite, int iFrameWidth, int iFrameHeight,
                                               const std::string& sPageKey, bool bFullScreen) const
 {
-    PictureConverter& converter = oSite.Helper()->Converter();
-    const std::string exportFolder = oSite.ExportFolder();
-    const std::string folder = exportFolder + "/" + sPageKey;
+    frmClass& helper = *oSite.Helper();
+    PictureConverter& converter = helper.Converter();
+    OutputFolder& output = helper.Output(oSite);
     const std::string& d = sPageKey;
+    // The page's key names the page the warnings are about, the show's folder without "ss_".
+    const std::string pageKey = bFullScreen && d.starts_with("ss_") ? d.substr(3) : d;
     const int n = static_cast<int>(Images.size());
 
     std::string visible;
     std::string hidden;
     for (int i = 1; i <= n; ++i) {
         const std::string& p = Images[static_cast<std::size_t>(i - 1)];
+        // A missing or refused file is not read: it is passed over as a file that does not load.
+        if (ErrorInfo refused; !helper.CheckSource(p, SourceKind::Picture, pageKey, Key, refused)) {
+            WriteErrorLog("SlideShow_BuildHTML: Load " + p + " (" + Num(PictureConverter::ERROR_CANNOT_READ) + ")");
+            continue;
+        }
         if (!converter.LoadFile(p, iFrameWidth, iFrameHeight)) {
             WriteErrorLog("SlideShow_BuildHTML: Load " + p + " (" + Num(converter.FXError()) + ")");
+            helper.Warn(pageKey, Key, p, {ERR_INVALID_FORMAT, "The picture cannot be loaded"});
             continue;
         }
         std::string name = CleanFileName(p);
         PictureSize size{converter.Width(), converter.Height()};
         if (size.Width <= iFrameWidth && size.Height <= iFrameHeight) {
-            std::string message;
-            FileCopyEx(p, folder + "/" + name, message);
+            if (ErrorInfo error; !output.CopyFile(p, {d, LowerCase(name)}, error) && !output.Failed())
+                helper.Warn(pageKey, Key, p, error);
         } else {
             name = JpegPictureName(name);
             size = FitPicture(size.Width, size.Height, iFrameWidth, iFrameHeight);
-            const std::string path = folder + "/" + name;
-            if (converter.Resize(size.Width, size.Height) && converter.SaveJPEG(path))
-                NameLCaseFile(path);
-            else
-                WriteErrorLog("SlideShow_BuildHTML: Save " + d + "\\" + name + " (" + Num(converter.FXError()) + ")");
+            if (!converter.Resize(size.Width, size.Height) || !helper.SaveJPEG(oSite, {d, LowerCase(name)}))
+                WriteErrorLog("SlideShow_BuildHTML: Save " + d + "\\" + name + " (" + Num(helper.SaveErrorCode()) + ")");
         }
         const std::string source =
             "SRC=\"" + d + "/" + name + "\" WIDTH=\"" + Num(size.Width) + "\" HEIGHT=\"" + Num(size.Height) + "\"";
@@ -214,8 +220,9 @@ std::string classObjSlideShow::BuildSlideShow(const classSite& oSite, int iFrame
             pictures.emplace_back("SS_FullScreen.gif");
         const std::string resources = (ProgramFolder() / "Res").string();
         for (const std::string& picture : pictures) {
-            std::string message;
-            FileCopyEx(resources + "/" + picture, exportFolder + "/images/" + picture, message);
+            if (ErrorInfo error;
+                !output.CopyFile(resources + "/" + picture, {"images", LowerCase(picture)}, error) && !output.Failed())
+                helper.Warn("", "program", resources + "/" + picture, error);
         }
 
         html += "<CENTER>";
@@ -238,11 +245,10 @@ bool classObjSlideShow::BuildHTML(const classSite& oSite, const classPage& oPage
 {
     if (Images.empty())
         return false;
-    MessageService& messages = oSite.Helper()->Messages();
-    const std::string exportFolder = oSite.ExportFolder();
+    OutputFolder& output = oSite.Helper()->Output(oSite);
     const std::string& k = oPage.Key;
     const int B = BorderWidth;
-    if (!CreatePath(exportFolder + "/" + k, messages))
+    if (!output.CreateFolder({k}))
         return false;
 
     // The in-page area: the show's own size, or, in a narrower cell, the cell's width with
@@ -257,7 +263,7 @@ bool classObjSlideShow::BuildHTML(const classSite& oSite, const classPage& oPage
     HTMLCode = BuildSlideShow(oSite, w, h, k, false);
     Height_Content = static_cast<std::int16_t>(2 * B + h + 4 + (AutoStart ? 0 : 25));
 
-    if (!CreatePath(exportFolder + "/ss_" + k, messages))
+    if (!output.CreateFolder({"ss_" + k}))
         return false;
     // The full-screen area, for a window of 800 × 600 with the button row.
     w = 800 - 2 * B - 4;
@@ -276,8 +282,7 @@ bool classObjSlideShow::BuildHTML(const classSite& oSite, const classPage& oPage
                              BuildSlideShow(oSite, w, h, "ss_" + k, true) +
                              "\r\n"
                              "</TD></TR></TABLE></BODY></HTML>";
-    WriteFileFromString(exportFolder + "/ss_" + k + ".html", page);
-    return true;
+    return output.WriteText({"ss_" + k + ".html"}, page);
 }
 
 }  // namespace pagestead

@@ -55,7 +55,7 @@ bool classObjText::BuildHTML(const classSite& oSite, const classPage& oPage)
             char number[16];
             std::snprintf(number, sizeof number, "%02d", counter);
             const std::string name = oPage.Key + "_" + std::to_string(Index) + "_" + number + ".jpg";
-            return SaveRichTextPicture(group, name, oSite.ExportFolder(), helper.Converter());
+            return SaveRichTextPicture(group, name, oSite, helper);
         };
         std::string html = RichTextToHtml(Text, HTMLEnabled, Links, anchorOf, savePicture);
         HTMLCode = RollOver.Enabled ? RollOver.BuildHTML(html) : std::move(html);

@@ -51,7 +51,7 @@ int classObjVideo::PlayerHeight() const
     return ShowControls ? CONTROL_BAR_HEIGHT : 0;
 }
 
-bool classObjVideo::BuildHTML(const classSite& oSite, const classPage& /*oPage*/)
+bool classObjVideo::BuildHTML(const classSite& oSite, const classPage& oPage)
 {
     if (FileName.empty()) {
         HTMLCode.clear();
@@ -61,7 +61,7 @@ bool classObjVideo::BuildHTML(const classSite& oSite, const classPage& /*oPage*/
     Height_Content = static_cast<std::int16_t>(height);
     const std::string name = CleanFileName(FileName);
     std::string message;
-    if (!FileCopyEx(FileName, SiteImagesPath(oSite, name), message)) {
+    if (!CopyIntoSiteImages(oSite, oPage, *this, FileName, SourceKind::Media, message)) {
         HTMLCode = FileErrorBox(FileName, message);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/PictureData.h"
 #include "util/PathHelpers.h"
+#include "util/SystemError.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,6 +13,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pagestead {
 
@@ -137,17 +142,34 @@ bool QtPictureConverter::Resize(int width, int height)
 
 bool QtPictureConverter::SaveJPEG(const std::string& path)
 {
+    m_writeError = {};
     if (m_image.isNull())
         return Fail(ERROR_NO_PICTURE);
     if (!m_encoded.isEmpty() && !DecodeInFull())
         return false;
-    const QString fileName = QtPath(path);
-    const bool existed = QFile::exists(fileName);
-    QImageWriter writer(fileName, "jpeg");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(m_quality);
     if (!writer.write(m_image)) {
+        m_writeError = {ERR_FILE_ACCESS, writer.errorString().toStdString()};
+        return Fail(ERROR_CANNOT_WRITE);
+    }
+    const std::filesystem::path file = NativePath(path);
+    struct stat info {};
+    const bool existed = ::lstat(file.c_str(), &info) == 0;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool written = fd >= 0 && WriteAll(fd, std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
+    if (!written)
+        m_writeError = ErrorFromErrno();
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        m_writeError = ErrorFromErrno();
+        written = false;
+    }
+    if (!written) {
         if (!existed)
-            QFile::remove(fileName);
+            ::unlink(file.c_str());
         return Fail(ERROR_CANNOT_WRITE);
     }
     return Succeed();
@@ -160,6 +182,7 @@ void QtPictureConverter::Release()
     m_width = 0;
     m_height = 0;
     m_error = 0;
+    m_writeError = {};
 }
 
 void QtPictureConverter::SetQuality(int quality)

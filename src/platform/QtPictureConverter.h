@@ -24,12 +24,15 @@ public:
     int Height() const override { return m_height; }
     // Large reductions go through steps of halving before the last smooth step.
     bool Resize(int width, int height) override;
+    // The picture is encoded first, then written; a file that cannot be written gives
+    // ERROR_CANNOT_WRITE with the system's reason in WriteError().
     bool SaveJPEG(const std::string& path) override;
     void Release() override;
 
     int Quality() const override { return m_quality; }
     void SetQuality(int quality) override;  // clamped to 0 to 100
     int FXError() const override { return m_error; }
+    ErrorInfo WriteError() const override { return m_writeError; }
 
 private:
     bool Decode(const QByteArray& encoded, int neededWidth, int neededHeight);
@@ -44,6 +47,7 @@ private:
     int m_height = 0;
     int m_quality = DEFAULT_QUALITY;
     int m_error = 0;
+    ErrorInfo m_writeError;
 };
 
 }  // namespace pagestead

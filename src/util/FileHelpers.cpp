@@ -146,7 +146,7 @@ bool FileExists(const std::string& path)
     return true;
 }
 
-bool CreatePath(const std::string& path, MessageService& messages)
+bool CreatePath(const std::string& path, MessageService& messages, ErrorInfo* failure)
 {
     const fs::path native = NativePath(NormalizeFolder(path, false));
     ErrorInfo error;
@@ -171,8 +171,11 @@ bool CreatePath(const std::string& path, MessageService& messages)
     }
     if (error.number == 0)
         return true;
-    messages.Show(path + "\r\r" + LoadText(10), MessageService::Icon::Warning, MessageService::Buttons::Ok);
-    WriteErrorLog("CreatePath", error);
+    messages.Show(path + "\r\r" + LoadText(10) + "\r\r" + error.description, MessageService::Icon::Warning,
+                  MessageService::Buttons::Ok);
+    WriteErrorLog("CreatePath: " + path, error);
+    if (failure)
+        *failure = error;
     return false;
 }
 

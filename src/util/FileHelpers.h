@@ -20,9 +20,10 @@ bool FileExists(const std::string& path);
 
 // Creates every missing folder of the absolute path; folders that exist are fine. On
 // failure (a blank or relative path, a component that is a file, no permission) shows the
-// path, "\r\r" and text 10 with the warning icon, logs "CreatePath" with the error and
-// returns false. The process's current folder is never changed.
-bool CreatePath(const std::string& path, MessageService& messages);
+// path, "\r\r", text 10, "\r\r" and the reason with the warning icon, logs "CreatePath: "
+// and the path with the error, gives the error in error (when not null) and returns false.
+// The process's current folder is never changed.
+bool CreatePath(const std::string& path, MessageService& messages, ErrorInfo* error = nullptr);
 
 // Copies src to dest with dest's file name lowered (its folders keep their case), unless
 // a file is already there with the same length and the same modification time (compared

@@ -5,6 +5,7 @@
 #include "objects/classObjBrowser.h"
 #include "objects/frmClass.h"
 #include "support/FakeMeasurer.h"
+#include "util/OutputFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     BrowserHtml()
     {
         site.SetExportFolder(exportFolder.path().string());
-        site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
+        site.SetHelper(helper);
         converter.Calls.clear();
         page.Key = "Products";
         page.Title = "Our breads";
@@ -61,6 +62,7 @@ protected:
     test::FakeTextMeasurer measurer;
     test::FakePictureConverter converter;
     RecordingMessages messages;
+    std::shared_ptr<frmClass> helper = std::make_shared<frmClass>(measurer, converter, messages);
     classSite site;
     classPage page;
     classObjBrowser gallery;
@@ -193,17 +195,17 @@ TEST_F(BrowserHtml, PopUpPagesWithTheEnlargedPictureOrTheCopiedOne)
     ASSERT_TRUE(gallery.BuildHTML(site, page));
 
     // One load for both sizes, decoded at the larger box; the thumbnail is made from the
-    // pop-up picture.
+    // pop-up picture. Each is written to a temporary file renamed over the picture.
     const std::string folder = Folder().string();
     EXPECT_EQ(converter.Calls, (std::vector<std::string>{
                                    "LoadFile " + big + " 480 349",
                                    "Resize 436 349",
-                                   "SaveJPEG " + folder + "/big.jpg 85",
+                                   "SaveJPEG " + folder + "/" + OutputFolder::TemporaryName("big.jpg") + " 85",
                                    "Resize 118 94",
-                                   "SaveJPEG " + folder + "/p_big.jpg 85",
+                                   "SaveJPEG " + folder + "/" + OutputFolder::TemporaryName("p_big.jpg") + " 85",
                                    "LoadFile " + tiny + " 480 327",
                                    "Resize 118 94",
-                                   "SaveJPEG " + folder + "/p_tiny0.jpg 85",
+                                   "SaveJPEG " + folder + "/" + OutputFolder::TemporaryName("p_tiny0.jpg") + " 85",
                                    "Release",
                                }));
     EXPECT_EQ(Listing(Folder()), "big.jpg\np_big.jpg\np_tiny0.jpg\npop_big.html\npop_tiny0.html\ntiny.bmp\n");
@@ -255,15 +257,22 @@ TEST_F(BrowserHtml, PopUpPagesWithTheEnlargedPictureOrTheCopiedOne)
                   "</TABLE>\r\n");
 }
 
-TEST_F(BrowserHtml, APictureWithoutExtensionStillGetsAPageTheBrowserOpens)
+TEST_F(BrowserHtml, APictureWithoutAPictureExtensionIsRefusedWithAWarning)
 {
     SetObjectWidth(587);
+    gallery.Key = "5_07";
     gallery.CreatePopUp = true;
-    Add(Picture("Scan", 1000, 800));
+    const std::string scan = Picture("Scan", 1000, 800);
+    Add(scan);
+    Add(Picture("b.jpg", 400, 300));
 
     ASSERT_TRUE(gallery.BuildHTML(site, page));
-    EXPECT_EQ(Listing(Folder()), "p_scan\npop_scan.html\nscan\n");
-    EXPECT_NE(gallery.HTMLCode.find("popUpWin('Products/5_00/pop_scan.html',500,500,'no')"), std::string::npos);
+    EXPECT_EQ(Listing(exportFolder / "Products" / "5_07"), "b.jpg\np_b.jpg\npop_b.html\n");
+    EXPECT_EQ(gallery.HTMLCode.find("scan"), std::string::npos);
+    EXPECT_EQ(programFolder.Log(), "ImageBrowser_BuildHTML: Load " + scan + " (1)\r\n");
+    ASSERT_EQ(helper->LastBuild().Warnings.size(), 1u);
+    EXPECT_EQ(helper->LastBuild().Warnings[0].Text(),
+              "page 'Products', object '5_07': " + scan + ": Not a picture file (bmp, dib, gif, jpg, jpeg, png) (75)");
 }
 
 TEST_F(BrowserHtml, ATitleTooLongForTheTileIsCut)
@@ -325,8 +334,12 @@ TEST_F(BrowserHtml, AThumbnailThatCannotBeSavedIsLoggedAndStillShown)
     Add(Picture("a.jpg", 400, 300));
     fs::create_directories(Folder() / "p_a.jpg");  // in the way of the file
 
-    ASSERT_TRUE(gallery.BuildHTML(site, page));
-    EXPECT_EQ(programFolder.Log(), "ImageBrowser_BuildHTML: Save Products\\5_00\\p_a.jpg (3)\r\n");
+    // A file that cannot be put in place ends the build; the tile still names it.
+    EXPECT_TRUE(gallery.BuildHTML(site, page));
+    EXPECT_EQ(programFolder.Log(), "OutputFolder: " + (Folder() / "p_a.jpg").string() +
+                                       ": 75 (Is a directory).\r\n"
+                                       "ImageBrowser_BuildHTML: Save Products\\5_00\\p_a.jpg (3)\r\n");
+    EXPECT_EQ(helper->Output(site).FailedPath(), (Folder() / "p_a.jpg").string());
     EXPECT_NE(gallery.HTMLCode.find("<IMG SRC=\"Products/5_00/p_a.jpg\" WIDTH=\"118\" HEIGHT=\"88\""),
               std::string::npos);
 }
@@ -342,7 +355,8 @@ TEST_F(BrowserHtml, NothingIsBuiltWithoutPicturesOrWithoutItsFolder)
     Add(Picture("a.jpg", 400, 300));
     std::ofstream(exportFolder / "Products") << "a file in the way";
     EXPECT_FALSE(gallery.BuildHTML(site, page));
-    EXPECT_EQ(messages.Shown, (std::vector<std::string>{Folder().string() + "\r\rError creating folder."}));
+    EXPECT_EQ(messages.Shown, (std::vector<std::string>{(exportFolder / "Products").string() +
+                                                        "\r\rError creating folder.\r\rNot a directory"}));
     EXPECT_EQ(gallery.HTMLCode, "before");
     EXPECT_EQ(gallery.Height_Content, 7);
     EXPECT_EQ(converter.Calls, std::vector<std::string>{});

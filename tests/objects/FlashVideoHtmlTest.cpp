@@ -1,13 +1,17 @@
 #include "TestSupport.h"
 #include "document/classPage.h"
 #include "document/classSite.h"
+#include "objects/ObjectTestSupport.h"
 #include "objects/classObjFlash.h"
 #include "objects/classObjVideo.h"
+#include "objects/frmClass.h"
+#include "support/FakeMeasurer.h"
 #include "util/FileHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace pagestead {
 namespace {
@@ -23,6 +27,7 @@ protected:
         std::filesystem::create_directories(Exported("images"));
         std::filesystem::create_directories(m_folder.path() / "media");
         site.SetExportFolder((m_folder.path() / "Site").string());
+        site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
         page.Key = "fair";
     }
 
@@ -36,13 +41,16 @@ protected:
 
     std::filesystem::path Exported(const std::string& name) const { return m_folder.path() / "Site" / name; }
 
-    std::string ErrorBox(const std::string& path) const
+    std::string ErrorBox(const std::string& path, const std::string& error) const
     {
-        return "<DIV style=\"border: 1px solid; padding: 5px; text-align: center;\">" + path +
-               "<BR><BR>Error 53: No such file or directory</DIV>";
+        return "<DIV style=\"border: 1px solid; padding: 5px; text-align: center;\">" + path + "<BR><BR>Error " +
+               error + "</DIV>";
     }
 
     ScopedProgramFolder m_folder;
+    test::FakeTextMeasurer measurer;
+    test::FakePictureConverter converter;
+    test::RecordingMessages messages;
     classSite site;
     classPage page;
 };
@@ -136,32 +144,65 @@ TEST_F(FlashVideoHtml, SoundsAreHiddenOrShowOnlyTheControlBarVideosTakeTheirHeig
 
 TEST_F(FlashVideoHtml, AFileThatCannotBeCopiedGivesTheErrorBoxAtThePlayersHeight)
 {
-    const std::string missing = (m_folder.path() / "media").string() + "/";
-    const std::string log = "FileCopyEx: " + missing + "Gone.swf -> " + Exported("images/gone.swf").string() +
-                            ": 53 (No such file or directory).\r\n";
-
+    const std::string media = (m_folder.path() / "media").string() + "/";
     classObjFlash flash;
-    flash.FileName = missing + "Gone.swf";
+    flash.Key = "2_00";
     flash.Height = 240;
-    EXPECT_FALSE(flash.BuildHTML(site, page));
-    EXPECT_EQ(flash.HTMLCode, ErrorBox(missing + "Gone.swf"));
-    EXPECT_EQ(flash.Height_Content, 240);
-    EXPECT_EQ(m_folder.Log(), log);
-
     classObjVideo video;
-    video.FileName = missing + "gone.mp3";
-    video.ShowControls = true;
-    EXPECT_FALSE(video.BuildHTML(site, page));
-    EXPECT_EQ(video.HTMLCode, ErrorBox(missing + "gone.mp3"));
-    EXPECT_EQ(video.Height_Content, 45);
-
-    // The folder "images" is missing: the copy fails although the file is there.
-    std::filesystem::remove_all(Exported("images"));
-    video.FileName = Media("clip.avi");
+    video.Key = "3_00";
     video.Height = 270;
-    EXPECT_FALSE(video.BuildHTML(site, page));
-    EXPECT_EQ(video.HTMLCode, ErrorBox(video.FileName));
-    EXPECT_EQ(video.Height_Content, 270);
+    struct Case {
+        std::string what;
+        PageObject* object;
+        std::function<std::string()> file;  // makes the file and gives its stored path
+        std::string error;
+        int heightContent;
+        std::string log;
+        std::string failedPath = {};  // a copy that cannot be written ends the build
+    };
+    const Case cases[] = {
+        {"missing animation", &flash, [&] { return media + "Gone.swf"; }, "53: File not found", 240,
+         "FileCopyEx: " + media + "Gone.swf -> " + Exported("images/gone.swf").string() + ": 53 (File not found).\r\n"},
+        {"system file as an animation", &flash, [&] { return std::string("/etc/passwd"); },
+         "75: The file lies in a system or private folder (/etc/passwd)", 240,
+         "FileCopyEx: /etc/passwd -> " + Exported("images/passwd").string() +
+             ": 75 (The file lies in a system or private folder (/etc/passwd)).\r\n"},
+        {"a text as a video", &video, [&] { return Media("notes.txt"); },
+         "75: Not a video or sound file (avi, mp4, mpg, webm, wmv, mp3, wav, ogg, mid ...)", 270,
+         "FileCopyEx: " + media + "notes.txt -> " + Exported("images/notes.txt").string() +
+             ": 75 (Not a video or sound file (avi, mp4, mpg, webm, wmv, mp3, wav, ogg, mid ...)).\r\n"},
+        {"images is not a folder", &video,
+         [&] {
+             std::filesystem::remove_all(Exported("images"));
+             std::ofstream(Exported("images")) << "a file";
+             return Media("clip.avi");
+         },
+         "76: Not a directory", 270, "CreatePath: " + Exported("images").string() + ": 76 (Not a directory).\r\n",
+         Exported("images").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_folder.path() / "VaError.log");
+        const std::string file = c.file();
+        if (c.object == &flash)
+            flash.FileName = file;
+        else
+            video.FileName = file;
+        site.Helper()->BeginBuild(site.ExportFolder());
+        EXPECT_FALSE(c.object->BuildHTML(site, page));
+        site.Helper()->EndBuild();
+        EXPECT_EQ(c.object->HTMLCode, ErrorBox(file, c.error));
+        EXPECT_EQ(c.object->Height_Content, c.heightContent);
+        EXPECT_EQ(m_folder.Log(), c.log);
+        const BuildReport& report = site.Helper()->LastBuild();
+        EXPECT_EQ(report.FailedPath, c.failedPath);
+        std::vector<std::string> warned;
+        for (const auto& warning : report.Warnings)
+            warned.push_back(warning.Page + " " + warning.Object + " " + warning.Path);
+        EXPECT_EQ(warned, c.failedPath.empty() ? std::vector<std::string>{"fair " + c.object->Key + " " + file}
+                                               : std::vector<std::string>{});
+    }
+    EXPECT_EQ(test::Listing(m_folder.path() / "Site"), "images\n") << "nothing else was written";
 }
 
 TEST_F(FlashVideoHtml, WithoutAFileNameThereIsNoHtmlAndTheHeightStays)

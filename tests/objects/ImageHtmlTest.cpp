@@ -6,6 +6,7 @@
 #include "objects/frmClass.h"
 #include "support/FakeMeasurer.h"
 #include "util/FileHelpers.h"
+#include "util/OutputFolder.h"
 #include "util/PathHelpers.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,9 @@ protected:
     }
     std::string Saved(const std::string& name, int quality) const
     {
-        return "SaveJPEG " + Exported("images/" + name).string() + " " + std::to_string(quality);
+        // The converter writes a temporary file beside the picture, renamed over it afterwards.
+        return "SaveJPEG " + Exported("images/" + OutputFolder::TemporaryName(name)).string() + " " +
+               std::to_string(quality);
     }
 
     ScopedProgramFolder m_folder;
@@ -228,20 +231,37 @@ TEST_F(ImageHtml, AFailureGivesTheErrorBoxWithoutTheLinkAndTheConverterIsRelease
         std::function<void()> setUp;
         std::string shown;  // the path as the box shows it
         std::string error;
+        bool read;  // a missing or refused file is never opened
         std::vector<std::string> callsAfterLoad;
         std::string log;
+        std::string failedPath = {};  // a write that fails ends the build; a file that fails is a warning
     };
+    // The site's "images" is a file where its folder belongs: nothing can be written there.
+    const auto blockImages = [&] {
+        std::filesystem::remove_all(Exported("images"));
+        std::ofstream(Exported("images")) << "not a folder";
+    };
+    const std::string imagesNotAFolder = "CreatePath: " + Exported("images").string() + ": 76 (Not a directory).\r\n";
     const Case cases[] = {
         {"missing file",
          [&] { image.FileName = pics + "/Tom & <Jerry>.bmp"; },
          pics + "/Tom &amp; &lt;Jerry&gt;.bmp",
-         "53 - 1: No such file or directory",
+         "53 - 1: File not found",
+         false,
          {},
          ""},
         {"folder",
          [&] { image.FileName = pics + "/Folder.jpg"; },
          pics + "/Folder.jpg",
-         "75 - 1: Is a directory",
+         "75 - 1: A folder, not a file",
+         false,
+         {},
+         ""},
+        {"system file",
+         [&] { image.FileName = "/etc/passwd"; },
+         "/etc/passwd",
+         "75 - 1: The file lies in a system or private folder (/etc/passwd)",
+         false,
          {},
          ""},
         {"not a picture",
@@ -251,44 +271,60 @@ TEST_F(ImageHtml, AFailureGivesTheErrorBoxWithoutTheLinkAndTheConverterIsRelease
          },
          pics + "/Notes.gif",
          "481 - 2: Invalid picture",
+         true,
          {},
          ""},
         {"copy",
          [&] {
              image.FileName = Picture("Bread.jpg", 10, 10);
-             std::filesystem::remove_all(Exported("images"));
+             blockImages();
          },
          pics + "/Bread.jpg",
-         "53: No such file or directory",
+         "76: Not a directory",
+         true,
          {},
-         "FileCopyEx: " + pics + "/Bread.jpg -> " + Exported("images/bread.jpg").string() +
-             ": 53 (No such file or directory).\r\n"},
+         imagesNotAFolder,
+         Exported("images").string()},
         {"save",
          [&] {
              image.FileName = Picture("Logo.bmp", 10, 10);
-             std::filesystem::remove_all(Exported("images"));
+             blockImages();
          },
          pics + "/Logo.bmp",
          "3: Image Save error",
-         {"SetQuality 70", Saved("logo.jpg", 70)},
-         ""},
+         true,
+         {"SetQuality 70"},
+         imagesNotAFolder,
+         Exported("images").string()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(Exported("images"));
         std::filesystem::create_directories(Exported("images"));
         std::filesystem::remove(m_folder.path() / "VaError.log");
         converter.Calls.clear();
         c.setUp();
         image.Height_Content = 33;
 
+        site.Helper()->BeginBuild(site.ExportFolder());
         EXPECT_FALSE(image.BuildHTML(site, page));
+        site.Helper()->EndBuild();
         EXPECT_EQ(image.HTMLCode, box + c.shown + "<BR><BR>Error " + c.error + "</DIV>");
         EXPECT_EQ(image.Height_Content, 150);
-        std::vector<std::string> calls = {Loaded(image.FileName, 288)};
+        std::vector<std::string> calls;
+        if (c.read)
+            calls.push_back(Loaded(image.FileName, 288));
         calls.insert(calls.end(), c.callsAfterLoad.begin(), c.callsAfterLoad.end());
         calls.push_back("Release");
         EXPECT_EQ(Joined(converter.Calls), Joined(calls));
         EXPECT_EQ(m_folder.Log(), c.log);
+        const BuildReport& report = site.Helper()->LastBuild();
+        EXPECT_EQ(report.FailedPath, c.failedPath);
+        std::vector<std::string> warned;
+        for (const auto& warning : report.Warnings)
+            warned.push_back(warning.Page + " " + warning.Object + " " + warning.Path);
+        EXPECT_EQ(warned, c.failedPath.empty() ? std::vector<std::string>{"shop 1_00 " + image.FileName}
+                                               : std::vector<std::string>{});
     }
 }
 

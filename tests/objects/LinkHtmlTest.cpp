@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 #include "document/classSite.h"
+#include "objects/ObjectTestSupport.h"
 #include "objects/classObjText.h"
+#include "objects/frmClass.h"
+#include "support/FakeMeasurer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@ protected:
         site.Title = "Bakery";
         site.SetExportFolder((m_folder.path() / "site").string());
         std::filesystem::create_directories(m_folder.path() / "site");
+        site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
         page.Key = "news";
         object.Key = "0_00";
     }
@@ -41,6 +45,9 @@ protected:
     }
 
     ScopedProgramFolder m_folder;
+    test::FakeTextMeasurer measurer;
+    test::FakePictureConverter converter;
+    test::RecordingMessages messages;
     classSite site;
     classPage page;
     classObjText object;

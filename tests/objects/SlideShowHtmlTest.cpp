@@ -5,6 +5,7 @@
 #include "objects/classObjSlideShow.h"
 #include "objects/frmClass.h"
 #include "support/FakeMeasurer.h"
+#include "util/OutputFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -126,21 +127,23 @@ TEST_F(SlideShowHtml, DefaultsInACell400Wide)
     EXPECT_EQ(ReadAll(exportFolder / "images/ss_pause.gif"), "SS_Pause.gif");
     EXPECT_EQ(programFolder.Log(), "");
 
-    // Each show loads its pictures for its own area.
+    // Each show loads its pictures for its own area; a picture is written to a temporary
+    // file renamed over it.
     const std::string stall = show.Images[0];
     const std::string oven = show.Images[1];
-    EXPECT_EQ(converter.Calls, (std::vector<std::string>{
-                                   "LoadFile " + stall + " 386 290",
-                                   "LoadFile " + oven + " 386 290",
-                                   "Resize 386 290",
-                                   "SaveJPEG " + (exportFolder / "Fair/oven0.jpg").string() + " 70",
-                                   "Release",
-                                   "LoadFile " + stall + " 748 561",
-                                   "LoadFile " + oven + " 748 561",
-                                   "Resize 748 561",
-                                   "SaveJPEG " + (exportFolder / "ss_Fair/oven0.jpg").string() + " 70",
-                                   "Release",
-                               }));
+    EXPECT_EQ(converter.Calls,
+              (std::vector<std::string>{
+                  "LoadFile " + stall + " 386 290",
+                  "LoadFile " + oven + " 386 290",
+                  "Resize 386 290",
+                  "SaveJPEG " + (exportFolder / "Fair" / OutputFolder::TemporaryName("oven0.jpg")).string() + " 70",
+                  "Release",
+                  "LoadFile " + stall + " 748 561",
+                  "LoadFile " + oven + " 748 561",
+                  "Resize 748 561",
+                  "SaveJPEG " + (exportFolder / "ss_Fair" / OutputFolder::TemporaryName("oven0.jpg")).string() + " 70",
+                  "Release",
+              }));
 }
 
 TEST_F(SlideShowHtml, TheFullScreenPageHasACloseButtonAndTheInPageShowAFullScreenOne)
@@ -300,8 +303,13 @@ TEST_F(SlideShowHtml, APictureThatCannotBeSavedIsLoggedAndStillShown)
     show.Images = {Picture("Oven.bmp", 1024, 768)};
     fs::create_directories(exportFolder / "Fair/oven0.jpg");  // in the way of the file
 
-    ASSERT_TRUE(show.BuildHTML(site, page));
-    EXPECT_EQ(programFolder.Log(), "SlideShow_BuildHTML: Save Fair\\oven0.jpg (3)\r\n");
+    // A file that cannot be put in place ends the build: the show stops writing (no
+    // full-screen page) but its HTML still names the picture.
+    EXPECT_FALSE(show.BuildHTML(site, page));
+    EXPECT_EQ(programFolder.Log(), "OutputFolder: " + (exportFolder / "Fair/oven0.jpg").string() +
+                                       ": 75 (Is a directory).\r\n"
+                                       "SlideShow_BuildHTML: Save Fair\\oven0.jpg (3)\r\n");
+    EXPECT_FALSE(fs::exists(exportFolder / "ss_Fair.html"));
     EXPECT_NE(show.HTMLCode.find(Hidden(1, "Fair/oven0.jpg", 386, 290)), std::string::npos);
 }
 
@@ -315,10 +323,11 @@ TEST_F(SlideShowHtml, NothingIsBuiltWithoutPicturesOrWithoutTheFolders)
     std::ofstream(exportFolder / "Fair") << "a file in the way";
     EXPECT_FALSE(show.BuildHTML(site, page));
     EXPECT_EQ(show.HTMLCode, "");
-    EXPECT_EQ(messages.Shown,
-              (std::vector<std::string>{(exportFolder / "Fair").string() + "\r\rError creating folder."}));
+    EXPECT_EQ(messages.Shown, (std::vector<std::string>{(exportFolder / "Fair").string() +
+                                                        "\r\rError creating folder.\r\rNot a directory"}));
 
     // Without the full-screen folder the in-page show is built all the same.
+    site.Helper()->EndBuild();  // a new build: the last one ended at its failure
     fs::remove(exportFolder / "Fair");
     std::ofstream(exportFolder / "ss_Fair") << "a file in the way";
     EXPECT_FALSE(show.BuildHTML(site, page));

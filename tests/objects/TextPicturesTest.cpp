@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace pagestead {
 namespace {
 
@@ -63,7 +65,8 @@ TEST_F(TextPictures, EachPictureIsAJpegNamedAfterPageCellAndCounter)
 
 TEST_F(TextPictures, APictureThatCannotBeSavedBecomesTheErrorTextAndTheRestGoesOn)
 {
-    std::filesystem::remove_all(folder / "images");  // nowhere to write
+    std::filesystem::remove_all(folder / "images");
+    std::ofstream(folder / "images") << "a file where the folder belongs: nowhere to write";
     const std::string html = Build("a " + PNG + " b " + PNG + "\\par\r\n");
     EXPECT_NE(html.find("a <FONT COLOR=\"#FF0000\">[Save error: 3]</FONT> b <FONT COLOR=\"#FF0000\">[Save error: 3]"),
               std::string::npos)

@@ -88,16 +88,26 @@ TEST_F(FileHelpersTest, CreatePathFailureShowsTheMessageAndLogs)
 {
     const fs::path before = fs::current_path();
     WriteBytes(program.path() / "file", "x");
-    const std::string paths[] = {Path("file/sub"), "relative/folder", "   "};
-    for (const auto& path : paths) {
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Path("file/sub"), "Not a directory"},
+        {"relative/folder", "Not an absolute path"},
+        {"   ", "Not an absolute path"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         fs::remove(program.path() / "VaError.log");
         RecordingMessages messages;
-        EXPECT_FALSE(CreatePath(path, messages));
+        ErrorInfo error;
+        EXPECT_FALSE(CreatePath(path, messages, &error));
+        EXPECT_EQ(error.description, reason);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, path + "\r\r" + LoadText(10));
+        EXPECT_EQ(messages.shown[0].text, path + "\r\r" + LoadText(10) + "\r\r" + reason);
         EXPECT_EQ(messages.shown[0].icon, MessageService::Icon::Warning);
-        EXPECT_EQ(Log().rfind("CreatePath: ", 0), 0u) << Log();
+        EXPECT_EQ(Log().rfind("CreatePath: " + path + ": ", 0), 0u) << Log();
         EXPECT_EQ(Log().find("\r\n"), Log().size() - 2);
     }
     EXPECT_FALSE(fs::exists("relative"));

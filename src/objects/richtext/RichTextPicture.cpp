@@ -1,28 +1,28 @@
 #include "objects/richtext/RichTextPicture.h"
 
+#include "objects/frmClass.h"
 #include "objects/richtext/RichTextReader.h"
-#include "util/FileHelpers.h"
 #include "util/TextHelpers.h"
 
 namespace pagestead {
 
-std::string SaveRichTextPicture(std::string_view pictureGroup, const std::string& fileName,
-                                const std::string& exportFolder, PictureConverter& converter)
+std::string SaveRichTextPicture(std::string_view pictureGroup, const std::string& fileName, const classSite& site,
+                                frmClass& helper)
 {
+    PictureConverter& converter = helper.Converter();
     const RichPicture picture = ReadPictureGroup(pictureGroup);
     if (picture.Data.empty() || !converter.LoadData(picture.Data, picture.Format)) {
         converter.Release();
         return {};
     }
-    const std::string path = exportFolder + "/images/" + fileName;
+    // The file's name is lower case, and a web server on Linux tells the cases apart.
+    const std::string name = LowerCase(fileName);
     std::string html;
-    if (!converter.SaveJPEG(path)) {
-        html = "<FONT COLOR=\"#FF0000\">[Save error: " + std::to_string(converter.FXError()) + "]</FONT>";
+    if (!helper.SaveJPEG(site, {"images", name})) {
+        html = "<FONT COLOR=\"#FF0000\">[Save error: " + std::to_string(helper.SaveErrorCode()) + "]</FONT>";
     } else {
-        // The file is renamed to lower case, and a web server on Linux tells the cases apart.
-        html = " <IMG SRC=\"images/" + LowerCase(fileName) + "\" HEIGHT=\"" + std::to_string(converter.Height()) +
-               "\" WIDTH=\"" + std::to_string(converter.Width()) + "\" BORDER=\"0\"> ";
-        NameLCaseFile(path);
+        html = " <IMG SRC=\"images/" + name + "\" HEIGHT=\"" + std::to_string(converter.Height()) + "\" WIDTH=\"" +
+               std::to_string(converter.Width()) + "\" BORDER=\"0\"> ";
     }
     converter.Release();
     return html;
