@@ -3,6 +3,7 @@
 #include "document/DocumentCheck.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
+#include "document/StoredPaths.h"
 #include "util/AtomicSave.h"
 #include "util/ErrorLog.h"
 #include "util/FileHelpers.h"
@@ -210,7 +211,8 @@ bool classSite::FromBytes(std::span<const std::uint8_t> bytes, ErrorInfo* error)
 bool classSite::Save(const std::string& sFileName, ErrorInfo* error) const
 {
     ErrorInfo failure;
-    const std::string bytes = ToBytes(&failure);
+    // Files in the project's folder are stored relative to it (see StoredPaths.h).
+    const std::string bytes = ProjectBytesFor(*this, ProjectFolderOf(NativePath(sFileName)), failure);
     if (failure.number == 0)
         SaveFileAtomically(NativePath(sFileName), bytes, failure);
     if (failure.number == 0)
@@ -225,8 +227,12 @@ bool classSite::Load(const std::string& sFileName, ErrorInfo* error)
 {
     ErrorInfo failure;
     std::string bytes;
-    if (ReadFileBytes(sFileName, bytes, failure, MAX_FILE_SIZE) &&
-        FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &failure))
+    const bool read = ReadFileBytes(sFileName, bytes, failure, MAX_FILE_SIZE) &&
+                      FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &failure);
+    // Paths stored relative to the project's folder become absolute again, also in what
+    // a failed load leaves in the document.
+    ResolveStoredPaths(*this, ProjectFolderOf(NativePath(sFileName)));
+    if (read)
         return true;
     WriteErrorLog("Site.Load", failure);
     if (error)

@@ -39,10 +39,9 @@ mode_t ModeForNewFile(const std::filesystem::path& path)
     return 0666 & ~mask;
 }
 
-// The file a save writes: path itself or, when path is a symbolic link, the end of its
-// chain of links, a relative link being read from the folder of the link that holds it.
-// The end may not exist yet (a dangling link): the save creates it and the links stay.
-bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& target, ErrorInfo& error)
+}  // namespace
+
+bool ResolveSaveTarget(const std::filesystem::path& path, std::filesystem::path& target, ErrorInfo& error)
 {
     constexpr int MAX_LINKS = 40;  // as the kernel allows in one path
     std::filesystem::path current = path;
@@ -66,12 +65,10 @@ bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& targ
     return false;
 }
 
-}  // namespace
-
 bool SaveFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes, ErrorInfo& error)
 {
     std::filesystem::path path;
-    if (!ResolveLinks(linkOrFile, path, error))
+    if (!ResolveSaveTarget(linkOrFile, path, error))
         return false;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string name = path.filename().string();

@@ -15,4 +15,10 @@ namespace pagestead {
 // the links stay; a link that leads nowhere yet gets its file created.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, ErrorInfo& error);
 
+// The file a save to path writes: path itself or, when path is a symbolic link, the end of
+// its chain of links, a relative link being read from the folder of the link that holds it.
+// The end may not exist yet (a dangling link). False, with error, for a loop of links or a
+// link that cannot be read.
+bool ResolveSaveTarget(const std::filesystem::path& path, std::filesystem::path& target, ErrorInfo& error);
+
 }  // namespace pagestead
