@@ -26,9 +26,10 @@
 namespace pagestead::cli {
 namespace {
 
+// A file name or a reason may hold control characters; they are printed as escapes.
 int Fail(std::ostream& err, const std::string& what, const std::string& file, const std::string& reason)
 {
-    err << "pagestead-cli: cannot " << what << " " << file << ": " << reason << '\n';
+    err << "pagestead-cli: cannot " << what << " " << PrintableText(file + ": " + reason, false) << '\n';
     return EXIT_FAILED;
 }
 
