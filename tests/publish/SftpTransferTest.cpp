@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,8 +53,9 @@ constexpr const char* PASSWORD = "pw-4real-Secret";
 // "/" but "/home/anna", so that a path written from "/" instead of it goes astray.
 class SftpTestServer {
 public:
+    // extra: more arguments of the script ("--write-delay").
     SftpTestServer(const std::filesystem::path& root, const std::filesystem::path& keyFile,
-                   const std::filesystem::path& log)
+                   const std::filesystem::path& log, const std::vector<std::string>& extra = {})
     {
         std::vector<std::string> args = {PAGESTEAD_SYSTEM_PYTHON,
                                          PAGESTEAD_SFTP_SERVER,
@@ -66,6 +69,7 @@ public:
                                          log.string(),
                                          "--home",
                                          "/home/anna"};
+        args.insert(args.end(), extra.begin(), extra.end());
         // The password goes over a pipe, never on the command line.
         const std::string line = m_process.Start(args, std::string(PASSWORD) + "\n");
         std::istringstream words(line);
@@ -164,9 +168,9 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    std::unique_ptr<SftpTestServer> StartServer()
+    std::unique_ptr<SftpTestServer> StartServer(const std::vector<std::string>& extra = {})
     {
-        return std::make_unique<SftpTestServer>(m_root, m_server / "host_key", m_log);
+        return std::make_unique<SftpTestServer>(m_root, m_server / "host_key", m_log, extra);
     }
 
     UploadSettings Settings(const SftpTestServer& server, const std::string& folder = "www") const
@@ -243,22 +247,30 @@ protected:
 };
 
 // The destination folder exists and is entered; the site's folders are made, or entered
-// when they are there already.
+// when they are there already. Each file is written under a temporary name and renamed into
+// place; an older file is removed first, as the server will not rename over it.
 TEST_F(SftpTransferTest, TheSiteArrivesByteForByteWithItsFolders)
 {
     const struct {
         std::vector<std::string> existing;  // folders on the server before the upload
+        std::vector<std::string> older;     // files on the server before the upload
         std::vector<std::string> made;      // the folders the server is asked to make
     } cases[] = {
-        {{"www"}, {"MKDIR www/my pictures", "MKDIR www/res"}},
-        {{"www/res", "www/my pictures"}, {"MKDIR www/my pictures", "MKDIR www/res"}},
+        {{"www"}, {}, {"MKDIR www/my pictures", "MKDIR www/res"}},
+        {{"www/res", "www/my pictures"}, {}, {"MKDIR www/my pictures", "MKDIR www/res"}},
+        {{"www/res", "www/my pictures"},
+         {"www/index.html", "www/my pictures/a b.jpg"},
+         {"MKDIR www/my pictures", "MKDIR www/res"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.existing.back());
+        SCOPED_TRACE(c.existing.back() + " and " + std::to_string(c.older.size()) + " older files");
         std::filesystem::remove_all(m_root);
         std::filesystem::remove(m_log);
         for (const auto& folder : c.existing)
             std::filesystem::create_directories(m_root / folder);
+        // Longer than the new files: a file written over without truncation would keep its tail.
+        for (const auto& file : c.older)
+            Write(m_root / file, Bytes(100000, 11));
         m_messages.shown.clear();
         const auto server = StartServer();
         m_home.WriteKnownHosts("[127.0.0.1]:1 " + server->Key() + "\n" + server->KnownHostsLine());
@@ -271,10 +283,58 @@ TEST_F(SftpTransferTest, TheSiteArrivesByteForByteWithItsFolders)
         std::vector<std::string> made = ServerLog({"MKDIR"});
         std::sort(made.begin(), made.end());
         EXPECT_EQ(made, c.made);
+        std::vector<std::string> renamed = ServerLog({"RENAME"});
+        std::sort(renamed.begin(), renamed.end());
+        renamed.erase(std::unique(renamed.begin(), renamed.end()), renamed.end());
+        EXPECT_THAT(renamed, ElementsAre("RENAME www/.index.html.part www/index.html",
+                                         "RENAME www/.page1.html.part www/page1.html",
+                                         "RENAME www/my pictures/.a b.jpg.part www/my pictures/a b.jpg",
+                                         "RENAME www/res/.main.css.part www/res/main.css"));
+        // Nothing is removed where the renaming alone did it.
+        const std::vector<std::string> removed = ServerLog({"REMOVE"});
+        for (const auto& file : c.older)
+            EXPECT_THAT(removed, Contains("REMOVE " + file));
+        if (c.older.empty()) {
+            EXPECT_THAT(removed, IsEmpty());
+        }
         EXPECT_THAT(ServerLog({"AUTH"}), Contains("AUTH anna ok"));
         EXPECT_THAT(ServerLog({"AUTH"}), Not(Contains(HasSubstr("refused"))));
         ExpectPasswordNowhere();
     }
+}
+
+// The user's abort while a large file crawls to a slow server: the file is interrupted, its
+// temporary copy removed, and nothing arrives under a real name.
+TEST_F(SftpTransferTest, AbortInterruptsTheFileOnItsWay)
+{
+    std::filesystem::create_directories(m_root / "www");
+    Write(m_site / "big.bin", Bytes(8u << 20, 5));
+    const auto server = StartServer({"--write-delay", "0.5"});
+    m_home.WriteKnownHosts(server->KnownHostsLine());
+    const std::filesystem::path temporary = m_root / "www" / ".big.bin.part";
+    const auto settings = Settings(*server);
+    CurlTransfer transfer({settings.address, settings.login, settings.password, {}, {}, 15, 20});
+    FtpUpload upload(transfer, m_messages, m_progress);
+    auto running = std::async(std::launch::async, [&] { return upload.StartUpload(settings); });
+    bool sending = false;
+    for (int i = 0; i < 1200 && !sending; ++i) {
+        std::error_code ec;
+        sending = std::filesystem::exists(temporary, ec) && std::filesystem::file_size(temporary, ec) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(sending);
+    upload.Abort();
+    // Only a broken interrupt lets the file run on; the cancel then ends the test.
+    if (running.wait_for(std::chrono::seconds(90)) != std::future_status::ready) {
+        transfer.Cancel();
+        FAIL() << "the file went on after the abort";
+    }
+    EXPECT_EQ(running.get(), UploadResult::Aborted);
+    EXPECT_THAT(m_messages.shown, IsEmpty());
+    EXPECT_THAT(ServerLog({"WRITE", "RENAME", "REMOVE"}),
+                ElementsAre("WRITE www/.big.bin.part", "REMOVE www/.big.bin.part"));
+    for (const auto& path : RemoteTree())
+        EXPECT_THAT(path, ::testing::AnyOf("www", "www/.big.bin.part"));
 }
 
 TEST_F(SftpTransferTest, AnEmptyDestinationUploadsIntoTheLoginFolder)

@@ -2,6 +2,7 @@
 """A small SFTP server on 127.0.0.1 for the upload tests (Debian's python3-paramiko).
 
     sftp_server.py --user NAME --root FOLDER --host-key FILE [--home PATH] [--port N] [--log FILE]
+                   [--write-delay SECONDS]
 
 The password of the one user is read from the first line of standard input, so that it
 appears on no command line. The host key is read from FILE, or made (ECDSA P-256) and written
@@ -15,6 +16,8 @@ the port (0 asked for a free one) and the public host key as known_hosts writes 
 The log file receives one line per event: "CONNECT" for a new connection, "AUTH user ok" or
 "AUTH user refused" for a login (never the password), "SFTP" when the file transfer starts,
 and then each operation with its path from FOLDER ("MKDIR www/res", "WRITE www/index.html").
+
+--write-delay makes every write of file data wait that long first, as on a slow line.
 """
 
 import argparse
@@ -24,6 +27,7 @@ import posixpath
 import socket
 import sys
 import threading
+import time
 
 import paramiko
 from paramiko.sftp import SFTP_NO_SUCH_FILE, SFTP_OK, SFTP_PERMISSION_DENIED
@@ -44,7 +48,7 @@ class Refused(Exception):
     """A path that leads out of the served folder."""
 
 
-def make_interfaces(user, password, root, home, log):
+def make_interfaces(user, password, root, home, log, write_delay):
     root = os.path.realpath(root)
     home = posixpath.normpath("/" + home.strip("/")).rstrip("/")
 
@@ -88,6 +92,11 @@ def make_interfaces(user, password, root, home, log):
             return paramiko.OPEN_FAILED_ADMINISTRATIVELY_PROHIBITED
 
     class Handle(paramiko.SFTPHandle):
+        def write(self, offset, data):
+            if write_delay:
+                time.sleep(write_delay)
+            return super().write(offset, data)
+
         def stat(self):
             return answer(lambda: paramiko.SFTPAttributes.from_stat(os.fstat(self.readfile.fileno())))
 
@@ -203,12 +212,13 @@ def main():
     parser.add_argument("--home", default="/", help="the login folder's path as the client sees it")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--log", default="")
+    parser.add_argument("--write-delay", type=float, default=0)
     args = parser.parse_args()
 
     password = sys.stdin.readline().rstrip("\n")
     log = Log(args.log)
     key = host_key(args.host_key)
-    Server, Files = make_interfaces(args.user, password, args.root, args.home, log)
+    Server, Files = make_interfaces(args.user, password, args.root, args.home, log, args.write_delay)
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
