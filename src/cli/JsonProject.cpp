@@ -960,9 +960,9 @@ private:
         m_spent += bytes;
         if (m_spent <= m_budget)
             return true;
-        return Refuse(Path(), "too much for one project: its parsed form would take more than " +
-                                  std::to_string(m_budget >> 20) + " MB, " + std::to_string(JSON_MEMORY_FACTOR) +
-                                  " times the size of the text and more");
+        return Refuse(Path(), "too large to read: its parsed form would take more than " +
+                                  std::to_string(m_budget >> 20) + " MB (" + std::to_string(JSON_MEMORY_FACTOR) +
+                                  " times the text's size and " + std::to_string(JSON_MEMORY_SLACK >> 20) + " MB)");
     }
 
     bool Refuse(const std::string& path, const std::string& message)

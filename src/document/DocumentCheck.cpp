@@ -19,8 +19,11 @@ std::string ControlCharacterIn(std::string_view text)
     for (const auto ch : Utf8Characters(text)) {
         if (ch == std::string_view("\0", 1))
             return "a NUL character";
-        if (IsControlCharacter(ch))
-            return "the control character " + PrintableText(ch, false);
+        if (IsControlCharacter(ch)) {
+            // Tab included, which PrintableText keeps as it is.
+            const std::string shown = ch == "\t" ? "\\t" : PrintableText(ch, false);
+            return "the control character " + shown;
+        }
     }
     return {};
 }
@@ -201,11 +204,13 @@ private:
 
 std::string ShortText(std::string_view text, std::size_t maxChars)
 {
+    // Tabs too are shown as escapes: a message is one line of plain text.
+    const auto printable = [](std::string_view piece) { return ReplaceText(PrintableText(piece, false), "\t", "\\t"); };
     const auto characters = Utf8Characters(text);
     if (characters.size() <= maxChars)
-        return PrintableText(text, false);
+        return printable(text);
     const std::size_t cut = static_cast<std::size_t>(characters[maxChars].data() - text.data());
-    return PrintableText(text.substr(0, cut), false) + "...";
+    return printable(text.substr(0, cut)) + "...";
 }
 
 std::string KeyProblem(std::string_view key)
