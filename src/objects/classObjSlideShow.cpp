@@ -183,7 +183,8 @@ std::string classObjSlideShow::BuildSlideShow(const classSite& oSite, int iFrame
             name = JpegPictureName(name);
             size = FitPicture(size.Width, size.Height, iFrameWidth, iFrameHeight);
             if (!converter.Resize(size.Width, size.Height) || !helper.SaveJPEG(oSite, {d, LowerCase(name)}))
-                WriteErrorLog("SlideShow_BuildHTML: Save " + d + "\\" + name + " (" + Num(helper.SaveErrorCode()) + ")");
+                WriteErrorLog("SlideShow_BuildHTML: Save " + d + "\\" + name + " (" + Num(helper.SaveErrorCode()) +
+                              ")");
         }
         const std::string source =
             "SRC=\"" + d + "/" + name + "\" WIDTH=\"" + Num(size.Width) + "\" HEIGHT=\"" + Num(size.Height) + "\"";
