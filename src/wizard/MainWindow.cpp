@@ -19,6 +19,7 @@
 #include "wizard/PanelTable.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/WizardPanel.h"
+#include "wizard/core/BuildReportText.h"
 #include "wizard/core/CustomColours.h"
 #include "wizard/core/PreviousVersion.h"
 #include "wizard/core/RecoveryStore.h"
@@ -541,8 +542,6 @@ void MainWindow::Next()
     case 8:
         if (RunBuild("", false, nullptr))
             ShowPanel(9);
-        else
-            m_services.messages.Show(LoadText(8), MessageService::Icon::Warning);
         break;
     case 9: ShowPanel(10); break;
     case 10:
@@ -670,7 +669,19 @@ bool MainWindow::RunBuild(const std::string& pageKey, bool test, std::string* pa
     site.OnBuildStatus(nullptr);
     if (pageToOpen)
         *pageToOpen = page;
+    ShowBuildReport(ok);
     return ok;
+}
+
+void MainWindow::ShowBuildReport(bool built)
+{
+    const BuildReport& report = m_context.Site().Helper()->LastBuild();
+    if (!built) {
+        ShowBuildStatus("", 0);
+        m_services.messages.Show(BuildFailureMessage(report), MessageService::Icon::Warning);
+    } else if (const std::string warnings = BuildWarningsMessage(report); !warnings.empty()) {
+        m_services.messages.Show(warnings, MessageService::Icon::Warning);
+    }
 }
 
 void MainWindow::TestSite()

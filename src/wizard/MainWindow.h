@@ -124,7 +124,10 @@ protected:
 private:
     void BuildFrame();
     void AddPanels();
+    // Runs a build or a test build on a worker thread while the window shows its progress,
+    // then tells what went wrong (message 8 with the reason) or which files were left out.
     bool RunBuild(const std::string& pageKey, bool test, std::string* pageToOpen);
+    void ShowBuildReport(bool built);
     bool KeyPressed(QKeyEvent* event);
     void SetButtonState(VaButton* button, bool enabled);
     bool ApplyShape();

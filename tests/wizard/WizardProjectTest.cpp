@@ -265,9 +265,28 @@ private slots:
         w.window.findChild<QLineEdit*>("exportFolder")->setText(QString::fromStdString((file / "site").string()));
         w.window.Next();
         QCOMPARE(w.window.CurrentPanel(), 8);
+        // Message 8 says which folder could not be made and why.
         QVERIFY(!w.messages.Texts().empty());
-        QCOMPARE(w.messages.Texts().back(), LoadText(8));
+        QCOMPARE(w.messages.Texts().back(), LoadText(8) + "\r\r" + (file / "site").string() + ": Not a directory");
         QVERIFY(!w.window.Busy());
+    }
+
+    void filesABuildCouldNotUseAreListedAfterIt()
+    {
+        WizardUnderTest w;
+        for (int i = 0; i < 8; ++i)
+            w.window.Next();
+        QCOMPARE(w.window.CurrentPanel(), 8);
+        w.window.Context().Site().Icon = (w.folder.root / "gone.ico").string();
+        w.window.findChild<QLineEdit*>("exportFolder")
+            ->setText(QString::fromStdString((w.folder.root / "site").string()));
+        w.messages.Clear();
+        w.window.Next();
+        // The site is built all the same; the icon that is gone is named with its reason.
+        QCOMPARE(w.window.CurrentPanel(), 9);
+        QCOMPARE(w.messages.Texts().size(), std::size_t{1});
+        QCOMPARE(w.messages.Texts().back(),
+                 LoadText(8015) + "\r\rsite, Icon: " + (w.folder.root / "gone.ico").string() + ": File not found (53)");
     }
 
     void charactersTheFileCannotHoldAreWarnedAboutBeforeSaving()
