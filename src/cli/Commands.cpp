@@ -114,8 +114,8 @@ public:
     BuildMessages(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
     Answer Show(const std::string& text, Icon, Buttons buttons) override
     {
-        std::string line = ReplaceText(ReplaceText(text, "\r\r", ": "), "\r\n", " ");
-        m_err << (m_terminal ? "\r\x1b[K" : "") << "pagestead-cli: " << line << '\n';
+        const std::string line = ReplaceText(ReplaceText(text, "\r\r", ": "), "\r\n", " ");
+        m_err << (m_terminal ? "\r\x1b[K" : "") << "pagestead-cli: " << PrintableText(line, false) << '\n';
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
 
@@ -124,8 +124,11 @@ private:
     bool m_terminal;
 };
 
-void ShowProgress(std::ostream& err, bool terminal, const std::string& message, int percent)
+// The message comes from the project (page titles, file names): its control characters are
+// shown as escapes.
+void ShowProgress(std::ostream& err, bool terminal, const std::string& rawMessage, int percent)
 {
+    const std::string message = PrintableText(rawMessage, false);
     if (!terminal) {
         if (!message.empty())
             err << percent << '\t' << message << '\n';
@@ -223,7 +226,7 @@ public:
     UploadBar(std::ostream& err, bool terminal) : m_err(err), m_terminal(terminal) {}
     void Show(const std::string& label, int value, int maximum) override
     {
-        ShowProgress(m_err, m_terminal, PrintableText(label, false), maximum > 0 ? value * 100 / maximum : 0);
+        ShowProgress(m_err, m_terminal, label, maximum > 0 ? value * 100 / maximum : 0);
     }
     void Hide() override { ShowProgress(m_err, m_terminal, "", 0); }
 

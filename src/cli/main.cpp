@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "platform/QtPictureConverter.h"
 #include "platform/QtTextMeasurer.h"
+#include "util/TextHelpers.h"
 
 #include <QGuiApplication>
 
@@ -38,7 +39,7 @@ constexpr std::string_view USAGE =
 
 int BadArguments(const std::string& problem)
 {
-    std::cerr << "pagestead-cli: " << problem << "\n\n" << USAGE;
+    std::cerr << "pagestead-cli: " << pagestead::PrintableText(problem, false) << "\n\n" << USAGE;
     return pagestead::cli::EXIT_BAD_ARGUMENTS;
 }
 
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
             return cli::Import(args[1], args[2], std::cerr);
         return cli::Export(args[1], args[2], std::cerr);
     } catch (const std::exception& e) {
-        std::cerr << "pagestead-cli: " << command << " failed: " << e.what() << '\n';
+        std::cerr << "pagestead-cli: " << command << " failed: " << pagestead::PrintableText(e.what(), false) << '\n';
         return cli::EXIT_FAILED;
     }
 }

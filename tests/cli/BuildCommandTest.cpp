@@ -119,5 +119,18 @@ TEST_F(BuildCommand, AFolderThatCannotBeWrittenEndsTheBuildWithItsPathAndReason)
     EXPECT_FALSE(fs::exists(Out() / "index.html")) << "the build ended at its first failure";
 }
 
+TEST_F(BuildCommand, ControlCharactersOfTheProjectReachTheTerminalAsEscapes)
+{
+    classSite site;
+    ASSERT_TRUE(site.Load(Project()));
+    site.Pages.Find("news")->Title = "News\x1b]0;owned\x07";
+    ASSERT_TRUE(site.Save(Project()));
+    std::ostringstream err;
+    EXPECT_EQ(Run(err), EXIT_DONE) << err.str();
+    EXPECT_NE(err.str().find("\tPages creation: News\\x1B]0;owned\\x07\n"), std::string::npos) << err.str();
+    for (const char c : err.str())
+        EXPECT_TRUE(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
+}
+
 }  // namespace
 }  // namespace pagestead::cli
