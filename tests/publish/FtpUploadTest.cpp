@@ -375,6 +375,18 @@ public:
         interrupted = interruptible;
         changed.notify_all();
     }
+    // Waits until the upload is sending its first file (after PWD and CD).
+    bool WaitForTheFirstFile()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(30), [&] { return commands.size() == 3; });
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::string> commands;
@@ -401,11 +413,7 @@ TEST_F(FtpUploadTest, TheWorkerRunsOnItsOwnThreadAndHonoursAbort)
         transfer.interruptible = false;
     }
     worker.Abort();
-    {
-        std::lock_guard lock(transfer.mutex);
-        transfer.released = true;
-        transfer.changed.notify_all();
-    }
+    transfer.Release();
     EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
     EXPECT_EQ(std::count_if(transfer.commands.begin(), transfer.commands.end(),
                             [](const std::string& c) { return c.rfind("SEND", 0) == 0; }),
@@ -422,21 +430,13 @@ TEST_F(FtpUploadTest, AbortingTheWorkerInterruptsTheFileBeingSent)
     BlockingTransfer& transfer = *owned;
     UploadWorker worker(std::move(owned), m_messages, m_progress);
     worker.Start(Settings());
-    {
-        std::unique_lock lock(transfer.mutex);
-        ASSERT_TRUE(
-            transfer.changed.wait_for(lock, std::chrono::seconds(30), [&] { return transfer.commands.size() == 3; }));
-    }
+    ASSERT_TRUE(transfer.WaitForTheFirstFile());
     worker.Abort();
     // Never released: only the interrupt can end the file. A safety net lets a failing run end.
     for (int i = 0; i < 600 && !worker.Finished(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(worker.Finished()) << "the file being sent was not interrupted";
-    {
-        std::lock_guard lock(transfer.mutex);
-        transfer.released = true;
-        transfer.changed.notify_all();
-    }
+    transfer.Release();
     EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
     EXPECT_EQ(transfer.commands, (std::vector<std::string>{"PWD", "CD \"www\"", Send("index.html"), "CLOSE"}));
     EXPECT_THAT(m_messages.shown, IsEmpty());
@@ -448,11 +448,7 @@ TEST_F(FtpUploadTest, CancellingTheWorkerEndsTheCommandRunning)
     BlockingTransfer& transfer = *owned;
     UploadWorker worker(std::move(owned), m_messages, m_progress);
     worker.Start(Settings());
-    {
-        std::unique_lock lock(transfer.mutex);
-        ASSERT_TRUE(
-            transfer.changed.wait_for(lock, std::chrono::seconds(30), [&] { return transfer.commands.size() == 3; }));
-    }
+    ASSERT_TRUE(transfer.WaitForTheFirstFile());
     worker.Cancel();
     EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
     EXPECT_EQ(std::count_if(transfer.commands.begin(), transfer.commands.end(),

@@ -33,6 +33,7 @@ extern char** environ;
 namespace pagestead {
 namespace {
 
+using test::AbortWhileSending;
 using test::ScriptProcess;
 using test::Shown;
 using ::testing::AllOf;
@@ -315,21 +316,7 @@ TEST_F(SftpTransferTest, AbortInterruptsTheFileOnItsWay)
     const auto settings = Settings(*server);
     CurlTransfer transfer({settings.address, settings.login, settings.password, {}, {}, 15, 20});
     FtpUpload upload(transfer, m_messages, m_progress);
-    auto running = std::async(std::launch::async, [&] { return upload.StartUpload(settings); });
-    bool sending = false;
-    for (int i = 0; i < 1200 && !sending; ++i) {
-        std::error_code ec;
-        sending = std::filesystem::exists(temporary, ec) && std::filesystem::file_size(temporary, ec) > 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(sending);
-    upload.Abort();
-    // Only a broken interrupt lets the file run on; the cancel then ends the test.
-    if (running.wait_for(std::chrono::seconds(90)) != std::future_status::ready) {
-        transfer.Cancel();
-        FAIL() << "the file went on after the abort";
-    }
-    EXPECT_EQ(running.get(), UploadResult::Aborted);
+    EXPECT_EQ(AbortWhileSending(upload, transfer, settings, temporary), UploadResult::Aborted);
     EXPECT_THAT(m_messages.shown, IsEmpty());
     EXPECT_THAT(ServerLog({"WRITE", "RENAME", "REMOVE"}),
                 ElementsAre("WRITE www/.big.bin.part", "REMOVE www/.big.bin.part"));
