@@ -196,11 +196,9 @@ TEST_F(FlashVideoHtml, AFileThatCannotBeCopiedGivesTheErrorBoxAtThePlayersHeight
         EXPECT_EQ(m_folder.Log(), c.log);
         const BuildReport& report = site.Helper()->LastBuild();
         EXPECT_EQ(report.FailedPath, c.failedPath);
-        std::vector<std::string> warned;
-        for (const auto& warning : report.Warnings)
-            warned.push_back(warning.Page + " " + warning.Object + " " + warning.Path);
-        EXPECT_EQ(warned, c.failedPath.empty() ? std::vector<std::string>{"fair " + c.object->Key + " " + file}
-                                               : std::vector<std::string>{});
+        EXPECT_EQ(test::WarnedFiles(report), c.failedPath.empty()
+                                                 ? std::vector<std::string>{"fair " + c.object->Key + " " + file}
+                                                 : std::vector<std::string>{});
     }
     EXPECT_EQ(test::Listing(m_folder.path() / "Site"), "images\n") << "nothing else was written";
 }

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "document/classPage.h"
 #include "document/classSite.h"
+#include "objects/ObjectTestSupport.h"
 #include "objects/classObjImage.h"
 #include "objects/classObjText.h"
 #include "objects/frmClass.h"
@@ -320,11 +321,9 @@ TEST_F(ImageHtml, AFailureGivesTheErrorBoxWithoutTheLinkAndTheConverterIsRelease
         EXPECT_EQ(m_folder.Log(), c.log);
         const BuildReport& report = site.Helper()->LastBuild();
         EXPECT_EQ(report.FailedPath, c.failedPath);
-        std::vector<std::string> warned;
-        for (const auto& warning : report.Warnings)
-            warned.push_back(warning.Page + " " + warning.Object + " " + warning.Path);
-        EXPECT_EQ(warned, c.failedPath.empty() ? std::vector<std::string>{"shop 1_00 " + image.FileName}
-                                               : std::vector<std::string>{});
+        EXPECT_EQ(test::WarnedFiles(report), c.failedPath.empty()
+                                                 ? std::vector<std::string>{"shop 1_00 " + image.FileName}
+                                                 : std::vector<std::string>{});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/classPage.h"
 #include "document/classSite.h"
+#include "objects/BuildReport.h"
 #include "objects/PageObject.h"
 #include "util/MessageService.h"
 
@@ -59,6 +60,15 @@ inline void SetObjectWidth(classSite& site, classPage& page, PageObject& object,
         }
     }
     FAIL() << "no layout gives the width " << width;
+}
+
+// The files a build warned about, one "page object path" each.
+inline std::vector<std::string> WarnedFiles(const BuildReport& report)
+{
+    std::vector<std::string> warned;
+    for (const auto& warning : report.Warnings)
+        warned.push_back(warning.Page + " " + warning.Object + " " + warning.Path);
+    return warned;
 }
 
 }  // namespace pagestead::test
