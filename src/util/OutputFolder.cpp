@@ -186,6 +186,11 @@ int OutputFolder::OpenFolder(const SitePath& path, std::size_t count)
     return dirFd;
 }
 
+int OutputFolder::OpenFileFolder(const SitePath& file)
+{
+    return CheckParts(file) ? OpenFolder(file, file.size() - 1) : -1;
+}
+
 bool OutputFolder::CreateFolder(const SitePath& folder)
 {
     if (!CheckParts(folder))
@@ -201,9 +206,7 @@ bool OutputFolder::WriteText(const SitePath& file, const std::string& text)
 
 bool OutputFolder::WriteBytes(const SitePath& file, const std::string& bytes)
 {
-    if (!CheckParts(file))
-        return false;
-    const Fd folder(OpenFolder(file, file.size() - 1));
+    const Fd folder(OpenFileFolder(file));
     if (folder.get() < 0)
         return false;
     const std::string& name = file.back();
@@ -283,9 +286,7 @@ bool OutputFolder::CopyFile(const std::string& source, const SitePath& file, Err
 
 std::string OutputFolder::TemporaryPath(const SitePath& file)
 {
-    if (!CheckParts(file))
-        return {};
-    const Fd folder(OpenFolder(file, file.size() - 1));
+    const Fd folder(OpenFileFolder(file));
     if (folder.get() < 0)
         return {};
     const std::string temporary = TemporaryName(file.back());
@@ -295,9 +296,7 @@ std::string OutputFolder::TemporaryPath(const SitePath& file)
 
 bool OutputFolder::Commit(const SitePath& file, bool written, const ErrorInfo& reason)
 {
-    if (!CheckParts(file))
-        return false;
-    const Fd folder(OpenFolder(file, file.size() - 1));
+    const Fd folder(OpenFileFolder(file));
     if (folder.get() < 0)
         return false;
     const std::string& name = file.back();

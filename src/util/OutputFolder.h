@@ -81,6 +81,9 @@ private:
     int OpenFolder(const SitePath& path, std::size_t count);
     // Checks every part of path; records the failure when one is refused.
     bool CheckParts(const SitePath& path);
+    // Checks the parts of a file's path and opens the folder it goes into; -1 after a
+    // failure, which is recorded.
+    int OpenFileFolder(const SitePath& file);
     bool WriteBytes(const SitePath& file, const std::string& bytes);
     bool Fail(const std::string& path, const ErrorInfo& error);
 
