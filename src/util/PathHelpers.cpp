@@ -71,7 +71,8 @@ std::string GetFileExtension(std::string_view name)
     const std::size_t count = chars.size();
     if (count <= 3)
         return {};
-    for (std::size_t length = 1; length <= 4; ++length) {
+    // The dot must lie within the name: a name of four characters has no fifth-to-last.
+    for (std::size_t length = 1; length <= 4 && length < count; ++length) {
         if (chars[count - length - 1] == ".")
             return LowerCase(Join(chars, count - length, count));
     }

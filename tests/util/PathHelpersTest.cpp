@@ -60,6 +60,8 @@ TEST(GetFileExtensionTest, FindsOneToFourCharactersAfterADot)
         {"photo.toolong", ""},
         {"photo", ""},
         {".jpg", "jpg"},
+        {"abcd", ""},  // four characters and no dot: nothing before the name is looked at
+        {"ÀÈÌÒ", ""},
         {"foto.ÀÈ", "àè"},  // counted in characters, lowered
         {"città.jpÈg", "jpèg"},
         {"", ""},
