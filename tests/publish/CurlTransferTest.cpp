@@ -69,7 +69,8 @@ protected:
     CurlTransferTest()
     {
         std::filesystem::create_directories(m_home / "www");
-        // The tree of the Part's edge case, with bytes no text conversion would leave alone.
+        // A small site (home page, one page, the style sheet under res/) whose bytes no text
+        // conversion would leave alone.
         Write(m_site / "index.html", Bytes(70000, 1));
         Write(m_site / "page1.html", Bytes(10, 2));
         Write(m_site / "res" / "main.css", Bytes(3000, 3));
