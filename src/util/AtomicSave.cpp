@@ -65,27 +65,39 @@ bool ResolveSaveTarget(const std::filesystem::path& path, std::filesystem::path&
     return false;
 }
 
-bool SaveFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes, ErrorInfo& error)
+bool SaveFileAtomically(const std::filesystem::path& linkOrFile, const AtomicSaveContent& content,
+                        const AtomicSaveOptions& options, ErrorInfo& error)
 {
-    std::filesystem::path path;
-    if (!ResolveSaveTarget(linkOrFile, path, error))
+    std::filesystem::path path = linkOrFile;
+    if (options.followLinks && !ResolveSaveTarget(linkOrFile, path, error))
         return false;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string name = path.filename().string();
     name.insert(0, 1, '.');
     name += ".XXXXXX";
     std::string temp = (folder / name).string();
-    const int fd = ::mkstemp(temp.data());
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = SystemError("Cannot create a temporary file in", folder);
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok)
-        error = SystemError("Cannot write", temp);
-    if (ok && ::fchmod(fd, ModeForNewFile(path)) != 0) {
+    bool ok = content(fd, temp, error);
+    const mode_t mode = options.mode ? static_cast<mode_t>(*options.mode & 07777) : ModeForNewFile(path);
+    if (ok && ::fchmod(fd, mode) != 0) {
         error = SystemError("Cannot set the permissions of", temp);
         ok = false;
+    }
+    // The times go last: every write before would change them again.
+    if (ok && (options.accessTime || options.modificationTime)) {
+        timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
+        if (options.accessTime)
+            times[0] = *options.accessTime;
+        if (options.modificationTime)
+            times[1] = *options.modificationTime;
+        if (::futimens(fd, times) != 0) {
+            error = SystemError("Cannot set the modification time of", temp);
+            ok = false;
+        }
     }
     if (ok && ::fsync(fd) != 0) {
         error = SystemError("Cannot flush", temp);
@@ -104,11 +116,22 @@ bool SaveFileAtomically(const std::filesystem::path& linkOrFile, std::string_vie
         return false;
     }
     // Make the rename itself durable.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, ErrorInfo& error)
+{
+    const auto write = [bytes](int fd, const std::filesystem::path& temp, ErrorInfo& failure) {
+        if (WriteAll(fd, bytes))
+            return true;
+        failure = SystemError("Cannot write", temp);
+        return false;
+    };
+    return SaveFileAtomically(path, write, AtomicSaveOptions{}, error);
 }
 
 }  // namespace pagestead

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +101,53 @@ TEST_F(PreviousVersionTest, TheBackupKeepsPermissionsAndModificationTime)
         EXPECT_EQ(fs::last_write_time(backup()), time);
         fs::permissions(project(), fs::perms(0644));
     }
+}
+
+// The copy is written under a temporary name in the project's own folder and renamed
+// there: a temporary file in the system's temp folder would have to cross file systems,
+// and this folder would then see the backup arrive from outside (or nothing at all).
+TEST_F(PreviousVersionTest, TheCopyIsWrittenBesideTheProjectAndRenamedThere)
+{
+    WriteFile(project(), ProjectBytes());
+    WriteFile(backup(), "older");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE | IN_MOVED_FROM | IN_MOVED_TO), 0);
+
+    std::string error;
+    ASSERT_TRUE(KeepPreviousVersion(project().string(), error)) << error;
+
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const std::string name = event->len ? event->name : "";
+            // The temporary name's random tail differs each time.
+            const std::string stem = name.rfind(".bakery.vgx~.", 0) == 0 ? ".bakery.vgx~.*" : name;
+            const char* kind = (event->mask & IN_CREATE) ? "create " : (event->mask & IN_MOVED_FROM) ? "from " : "to ";
+            events.push_back(kind + stem);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(events, (std::vector<std::string>{"create .bakery.vgx~.*", "from .bakery.vgx~.*", "to bakery.vgx~"}));
+    EXPECT_TRUE(ScopedProgramFolder::ReadAll(backup()) == ProjectBytes());
+}
+
+// A link named like the backup is replaced by the backup; the file it led to is left alone.
+TEST_F(PreviousVersionTest, ALinkInPlaceOfTheBackupIsReplacedNotFollowed)
+{
+    const fs::path elsewhere = folder.path() / "elsewhere.txt";
+    WriteFile(elsewhere, "not a backup");
+    fs::create_symlink("elsewhere.txt", backup());
+    WriteFile(project(), "project");
+
+    std::string error;
+    ASSERT_TRUE(KeepPreviousVersion(project().string(), error)) << error;
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(backup())));
+    EXPECT_EQ(ScopedProgramFolder::ReadAll(backup()), "project");
+    EXPECT_EQ(ScopedProgramFolder::ReadAll(elsewhere), "not a backup");
 }
 
 TEST_F(PreviousVersionTest, AFailedCopyLeavesTheOlderBackupWhole)

@@ -1,5 +1,6 @@
 #include "wizard/core/PreviousVersion.h"
 
+#include "util/AtomicSave.h"
 #include "util/PathHelpers.h"
 #include "util/SystemError.h"
 
@@ -63,51 +64,25 @@ bool KeepPreviousVersion(const std::string& projectPath, std::string& error)
         return false;
     }
 
-    const fs::path folder = source.has_parent_path() ? source.parent_path() : ".";
-    std::string temp = (folder / ("." + backup.filename().string() + ".XXXXXX")).string();
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-        error = SystemFailure("Cannot create a temporary file in", folder);
-        ::close(in);
+    // The copy is made beside the backup and renamed over it; a link named like the backup
+    // is replaced, never followed.
+    AtomicSaveOptions options;
+    options.mode = info.st_mode & 07777;
+    options.accessTime = info.st_atim;
+    options.modificationTime = info.st_mtim;
+    options.followLinks = false;
+    const auto copy = [in, &source](int out, const fs::path&, ErrorInfo& failure) {
+        if (CopyBytes(in, out))
+            return true;
+        failure.description = SystemFailure("Cannot copy", source);
         return false;
-    }
-
-    bool ok = CopyBytes(in, out);
-    if (!ok)
-        error = SystemFailure("Cannot copy", source);
+    };
+    ErrorInfo failure;
+    const bool kept = SaveFileAtomically(backup, copy, options, failure);
     ::close(in);
-    if (ok && ::fchmod(out, info.st_mode & 07777) != 0) {
-        error = SystemFailure("Cannot set the permissions of", temp);
-        ok = false;
-    }
-    // The times go last: every write before would change them again.
-    const timespec times[2] = {info.st_atim, info.st_mtim};
-    if (ok && ::futimens(out, times) != 0) {
-        error = SystemFailure("Cannot set the modification time of", temp);
-        ok = false;
-    }
-    if (ok && ::fsync(out) != 0) {
-        error = SystemFailure("Cannot flush", temp);
-        ok = false;
-    }
-    if (::close(out) != 0 && ok) {
-        error = SystemFailure("Cannot close", temp);
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), backup.c_str()) != 0) {
-        error = SystemFailure("Cannot replace", backup);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    if (!kept)
+        error = failure.description;
+    return kept;
 }
 
 }  // namespace pagestead
