@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <type_traits>
 #include <unordered_set>
@@ -779,37 +780,17 @@ void CheckTable(const classObjTable& table, const std::string& path)
     const auto cellPath = [&](int r, int c) {
         return ElementPath(ElementPath(cellsPath, static_cast<std::size_t>(r)), static_cast<std::size_t>(c));
     };
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const TableCell& cell = grid.Cell(r, c);
-            if (cell.IsMaster()) {
-                if (r + cell.SizeVer > rows || c + cell.SizeHor > cols)
-                    Refuse(cellPath(r, c), "the cell spans " + std::to_string(cell.SizeVer) + " x " +
-                                               std::to_string(cell.SizeHor) + " cells, past the edge of the table");
-                for (int rr = r; rr < r + cell.SizeVer; ++rr) {
-                    for (int cc = c; cc < c + cell.SizeHor; ++cc) {
-                        const TableCell& covered = grid.Cell(rr, cc);
-                        if ((rr != r || cc != c) && (covered.SizeHor != c - cc || covered.SizeVer != r - rr))
-                            Refuse(cellPath(rr, cc), "lies in the merged cell Cells[" + std::to_string(r) + "][" +
-                                                         std::to_string(c) + "], so SizeHor must be " +
-                                                         std::to_string(c - cc) + " and SizeVer " +
-                                                         std::to_string(r - rr));
-                    }
-                }
-                continue;
-            }
-            const int masterRow = r + cell.SizeVer;
-            const int masterCol = c + cell.SizeHor;
-            const bool covered = cell.SizeHor <= 0 && cell.SizeVer <= 0 && masterRow >= 0 && masterCol >= 0 &&
-                                 grid.Cell(masterRow, masterCol).IsMaster() &&
-                                 r < masterRow + grid.Cell(masterRow, masterCol).SizeVer &&
-                                 c < masterCol + grid.Cell(masterRow, masterCol).SizeHor;
-            if (!covered)
-                Refuse(cellPath(r, c), "SizeHor " + std::to_string(cell.SizeHor) + " and SizeVer " +
-                                           std::to_string(cell.SizeVer) +
-                                           " neither span cells (both at least 1) nor lead to a merged cell "
-                                           "that covers this one");
-        }
+    // The grid names a cell "(row, col)"; the JSON names it by its place in Cells.
+    if (const std::string broken = grid.CheckSpans(); !broken.empty()) {
+        static const std::regex CELL(R"(\((\d+), (\d+)\))");
+        std::smatch first;
+        if (!std::regex_search(broken, first, CELL) || first.position(0) != 0 ||
+            broken.compare(static_cast<std::size_t>(first.length(0)), 2, ": ") != 0)
+            Refuse(cellsPath, broken);
+        const int r = std::stoi(first[1].str());
+        const int c = std::stoi(first[2].str());
+        Refuse(cellPath(r, c),
+               std::regex_replace(broken.substr(static_cast<std::size_t>(first.length(0)) + 2), CELL, "Cells[$1][$2]"));
     }
     std::unordered_set<std::int16_t> ids;
     for (std::size_t i = 0; i < table.Links.size(); ++i) {
