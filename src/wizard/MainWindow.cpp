@@ -15,12 +15,12 @@
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 #include "wizard/Artwork.h"
-#include "wizard/PageOrder.h"
-#include "wizard/PanelTable.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/WizardPanel.h"
 #include "wizard/core/BuildReportText.h"
 #include "wizard/core/CustomColours.h"
+#include "wizard/core/Navigation.h"
+#include "wizard/core/PanelTable.h"
 #include "wizard/core/PreviousVersion.h"
 #include "wizard/core/RecoveryStore.h"
 #include "wizard/core/WindowShape.h"
@@ -516,69 +516,31 @@ void MainWindow::SetBusy(bool busy)
 
 void MainWindow::Next()
 {
-    if (m_busy || !CommitPanel())
-        return;
-    SetBusy(true);
-    classSite* site = m_context.HasSite() ? &m_context.Site() : nullptr;
-    switch (m_currentPanel) {
-    case 0: ShowPanel(1); break;
-    case 1: ShowPanel(2); break;
-    case 2: ShowPanel(3); break;
-    case 3: ShowPanel(4); break;
-    case 4: ShowPanel(site && site->ModelPath == LoadText(3024) ? 14 : 5); break;
-    case 14: ShowPanel(5); break;
-    case 5:
-        m_context.SetCurrentPage(site->HomePage);
-        ShowPanel(7);
-        break;
-    case 7: {
-        classPage& current = m_context.CurrentPage();
-        classPage& next = NextPage(*site, current);
-        m_context.SetCurrentPage(next);
-        ShowPanel(&next != &current ? 7 : 13);
-        break;
-    }
-    case 13: ShowPanel(8); break;
-    case 8:
-        if (RunBuild("", false, nullptr))
-            ShowPanel(9);
-        break;
-    case 9: ShowPanel(10); break;
-    case 10:
-        SetBusy(false);
-        StartUpload();
-        return;
-    default: break;
-    }
-    SetBusy(false);
+    Navigate(Direction::Next);
 }
 
 void MainWindow::Back()
 {
-    if (m_busy || m_currentPanel == 0 || !CommitPanel())
+    if (m_currentPanel != 0)
+        Navigate(Direction::Back);
+}
+
+void MainWindow::Navigate(Direction direction)
+{
+    if (m_busy || !CommitPanel())
         return;
-    SetBusy(true);
     classSite* site = m_context.HasSite() ? &m_context.Site() : nullptr;
-    switch (m_currentPanel) {
-    case 1: ShowPanel(0); break;
-    case 2: ShowPanel(1); break;
-    case 3: ShowPanel(2); break;
-    case 4: ShowPanel(3); break;
-    case 14: ShowPanel(4); break;
-    case 5: ShowPanel(site && site->ModelPath == LoadText(3024) ? 14 : 4); break;
-    case 7: {
-        classPage& current = m_context.CurrentPage();
-        classPage& previous = PreviousPage(*site, current);
-        m_context.SetCurrentPage(previous);
-        ShowPanel(&previous != &current ? 7 : 5);
-        break;
+    classPage* current = site ? &m_context.CurrentPage() : nullptr;
+    const Step step = pagestead::Navigate(m_currentPanel, direction, site, current);
+    if (step.work == StepWork::Upload) {
+        StartUpload();
+        return;
     }
-    case 13: ShowPanel(7); break;
-    case 8: ShowPanel(13); break;
-    case 9: ShowPanel(8); break;
-    case 10: ShowPanel(9); break;
-    default: break;
-    }
+    SetBusy(true);
+    if (step.page)
+        m_context.SetCurrentPage(*step.page);
+    if (step.work != StepWork::Build || RunBuild("", false, nullptr))
+        ShowPanel(step.panel);
     SetBusy(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wizard/WizardContext.h"
+#include "wizard/core/Navigation.h"
 
 #include <QWidget>
 
@@ -123,6 +124,8 @@ protected:
 
 private:
     void BuildFrame();
+    // Next or Back: commits the panel shown, runs the step's work, shows where it leads.
+    void Navigate(Direction direction);
     void AddPanels();
     // Runs a build or a test build on a worker thread while the window shows its progress,
     // then tells what went wrong (message 8 with the reason) or which files were left out.

@@ -1,4 +1,4 @@
-#include "wizard/PanelTable.h"
+#include "wizard/core/PanelTable.h"
 
 namespace pagestead {
 

@@ -1,4 +1,4 @@
-#include "wizard/PageOrder.h"
+#include "wizard/core/PageOrder.h"
 
 #include "document/classSite.h"
 
