@@ -3,6 +3,7 @@
 #include "document/classSite.h"
 #include "generator/MenuScripts.h"
 #include "generator/Templates.h"
+#include "objects/FlashMarkup.h"
 #include "objects/frmClass.h"
 #include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
@@ -113,7 +114,7 @@ bool classSite::Build_All(const std::string& sPageKeyToBuild)
     for (const auto& picture : TemplatePictures(TemplateFolder(*this))) {
         const std::string name = picture.filename().string();
         if (GetFileExtension(name) == "swf")
-            output.WriteText({"images", "vaswfst.ini"}, "va_st= " + Title);
+            WriteFlashTitleIni(output, Title, FlashTitleLine::TemplatePictures);
         ErrorInfo error;
         if (!output.CopyFile(picture.string(), {"images", LowerCase(name)}, error) && !output.Failed())
             helper->Warn("", "template", picture.string(), error);

@@ -2,6 +2,7 @@
 
 #include "document/classSite.h"
 #include "generator/MenuScripts.h"
+#include "objects/FlashMarkup.h"
 #include "objects/frmClass.h"
 #include "util/FileHelpers.h"
 #include "util/HtmlHelpers.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr const char* APPLICATION_TITLE = "Varnica Pagestead Pro";
 constexpr int VERSION_MAJOR = 3;
 constexpr int VERSION_MINOR = 0;
-
-// The Flash object's two download addresses: the player's installation cabinet and its
-// download page.
-constexpr const char* FLASH_CABINET =
-    "https://fpdownload.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,0,0";
-constexpr const char* FLASH_DOWNLOAD_PAGE = "https://www.adobe.com/go/getflashplayer";
 
 std::string WholePoints(double size)
 {
@@ -72,21 +67,7 @@ std::string FontStyle(const Font& font, std::int32_t colour)
 
 std::string FlashTitle(const std::string& name)
 {
-    return std::string("<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"") + FLASH_CABINET +
-           "\" Width = \"100%\" Height = \"100%\" id=\"index\" ALIGN=\"absmiddle\">\r\n"
-           "<PARAM NAME=menu VALUE=false>\r\n"
-           "<PARAM NAME=movie VALUE=\"images\\" +
-           name +
-           "\">\r\n"
-           "<PARAM NAME=quality VALUE=high>\r\n"
-           "<EMBED src=\"images\\" +
-           name +
-           "\" quality=high Width = \"100%\" Height = \"100%\" NAME=\"index\" "
-           "ALIGN=\"absmiddle\" TYPE=\"application/x-shockwave-flash\" PLUGINSPAGE=\"" +
-           FLASH_DOWNLOAD_PAGE +
-           "\" menu=\"false\">\r\n"
-           "</EMBED>\r\n"
-           "</OBJECT>";
+    return FlashPlayerHtml("images\\" + name, "100%", "100%", FlashWindow::Default);
 }
 
 // The custom template's own placeholders, in their order; pictures are copied as they come.
@@ -107,7 +88,7 @@ std::string FillCustomTemplate(const classSite& site, std::string text)
     if (flashTitle) {
         replace(" VA_TOP_IMAGE", "");
         topContent = FlashTitle(CopyIntoImages(site, custom.TopImage));
-        site.Helper()->Output(site).WriteText({"images", "vaswfst.ini"}, "va_st = " + site.Title);
+        WriteFlashTitleIni(site.Helper()->Output(site), site.Title, FlashTitleLine::CustomTemplate);
     } else {
         replace(" VA_TOP_IMAGE", Background(site, custom.TopType, custom.TopImage));
         topContent = "\t<BLOCKQUOTE>\t<SPAN style=\"color:" + ColorToHTML(custom.TopFontColor) +

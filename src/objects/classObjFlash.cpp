@@ -2,20 +2,12 @@
 
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
+#include "objects/FlashMarkup.h"
 #include "objects/classObjImage.h"
 #include "util/FileHelpers.h"
 #include "util/PathHelpers.h"
 
 namespace pagestead {
-
-namespace {
-
-// Where a browser without the Flash player gets its installation cabinet and its
-// download page.
-constexpr const char* FLASH_CABINET = "https://fpdownload.macromedia.com/pub/shockwave/cabs/flash/swflash.cab";
-constexpr const char* FLASH_DOWNLOAD_PAGE = "https://www.adobe.com/go/getflashplayer";
-
-}  // namespace
 
 void classObjFlash::PutFields(RecordWriter& f) const
 {
@@ -46,19 +38,7 @@ bool classObjFlash::BuildHTML(const classSite& oSite, const classPage& oPage)
     }
     // The movie's address is written with a backslash, which browsers read as "/".
     const std::string movie = "images\\" + name;
-    const std::string size = "Width = \"" + std::to_string(Width) + "\" Height = \"" + std::to_string(Height) + "\" ";
-    std::string html = "<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" ";
-    html += "codebase=\"" + std::string(FLASH_CABINET) + "#version=6,0,0,0\" " + size;
-    html += "id=\"index\" ALIGN=\"absmiddle\">\r\n";
-    html += "<PARAM NAME=menu VALUE=false>\r\n";
-    html += "<PARAM NAME=movie VALUE=\"" + movie + "\">\r\n";
-    html += "<PARAM NAME=quality VALUE=high>\r\n";
-    html += "<PARAM NAME=\"wmode\" VALUE=\"Opaque\">\r\n";
-    html += "<EMBED src=\"" + movie + "\" quality=high " + size;
-    html += "NAME=\"index\" ALIGN=\"absmiddle\" TYPE=\"application/x-shockwave-flash\" ";
-    html += "PLUGINSPAGE=\"" + std::string(FLASH_DOWNLOAD_PAGE) + "\" menu=\"false\">\r\n";
-    html += "</EMBED>\r\n";
-    html += "</OBJECT>";
+    std::string html = FlashPlayerHtml(movie, std::to_string(Width), std::to_string(Height), FlashWindow::Opaque);
     HTMLCode = std::move(html);
     return true;
 }
