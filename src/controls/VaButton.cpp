@@ -1,7 +1,11 @@
 #include "controls/VaButton.h"
 
+#include "controls/VaButtonAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +52,21 @@ QFont fullCopy(const QFont& font)
     copy.setUnderline(font.underline());
     copy.setStrikeOut(font.strikeOut());
     return copy;
+}
+
+// The keys that press a focused button: Space, Return and the keypad's Enter, unmodified.
+bool IsPressKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+void NotifyAccessibility(QWidget* widget, QAccessible::State changed)
+{
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
@@ -190,7 +209,12 @@ VaButton::VaButton(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessibleFactory = [] {
+        QAccessible::installFactory(&VaButtonAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactory);
     // Created in this order, the caption lies over the image.
     m_imageElement = new ImageElement(this);
     m_captionElement = new CaptionElement(this);
@@ -264,6 +288,8 @@ void VaButton::SetCaption(const QString& caption)
     m_Caption = caption;
     m_captionElement->setText(caption);
     layoutCaption();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QFont VaButton::Font() const
@@ -316,8 +342,10 @@ void VaButton::SetState(qint32 state)
 
 void VaButton::SetValue(bool value)
 {
-    m_Value = value;
+    const bool changed = std::exchange(m_Value, value) != value;
     ShowValue(value);
+    if (changed)
+        NotifyValue();
 }
 
 void VaButton::SetImageUp(const QPixmap& image)
@@ -385,11 +413,28 @@ void VaButton::setCancelButton(bool isCancel)
     connect(m_escapeKey, &QShortcut::activated, this, &VaButton::Click);
 }
 
+void VaButton::Press()
+{
+    if (!isEnabled())
+        return;
+    if ((behaviour() == StyleToggle || behaviour() == StyleOption) && !m_Value)
+        ShowValue(true);
+    ReleaseInside();
+}
+
+// The focus ring lies 3 pixels inside the edges, under the caption and the image, in the
+// palette's highlight colour: visible on the light and on the dark surfaces.
 void VaButton::paintEvent(QPaintEvent*)
 {
     ensureSurface();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 4, 4);
+    }
 }
 
 // Each sizing, the first included, applies State again: the background is painted at the
@@ -464,32 +509,15 @@ void VaButton::mouseReleaseEvent(QMouseEvent* event)
     case StyleFlatImage: {
         const bool wasPressed = std::exchange(m_Pressed, false);
         if (inside && wasPressed)
-            raiseClickFromMouse();
+            ReleaseInside();
         break;
     }
     case StyleToggle:
-        if (inside) {
-            if (m_Value) {
-                ShowValue(false);
-                m_Value = false;
-            } else {
-                m_Value = true;  // the pressed look stays
-            }
-            raiseClickFromMouse();
-        } else if (!m_Value) {
-            ShowValue(false);
-        }
-        break;
     case StyleOption:
-        if (inside) {
-            if (m_Value)
-                return;
-            m_Value = true;
-            clearOtherOptions();
-            raiseClickFromMouse();
-        } else if (!m_Value) {
+        if (inside)
+            ReleaseInside();
+        else if (!m_Value)
             ShowValue(false);
-        }
         break;
     case StylePush:
         if (m_Pressed) {
@@ -501,9 +529,44 @@ void VaButton::mouseReleaseEvent(QMouseEvent* event)
         // Letting the button go ends the hover as well: the next move inside shows Over again.
         m_hovered = false;
         if (inside)
-            raiseClickFromMouse();
+            ReleaseInside();
         break;
     }
+}
+
+// What happens when a press ends inside the button, the pressed look of a toggle or option
+// button already shown.
+void VaButton::ReleaseInside()
+{
+    switch (behaviour()) {
+    case StyleToggle:
+        if (m_Value) {
+            ShowValue(false);
+            m_Value = false;
+        } else {
+            m_Value = true;  // the pressed look stays
+        }
+        NotifyValue();
+        break;
+    case StyleOption:
+        if (m_Value)
+            return;
+        m_Value = true;
+        NotifyValue();
+        clearOtherOptions();
+        break;
+    case StylePush:
+    case StyleFlatImage: break;
+    }
+    raiseClickFromMouse();
+}
+
+void VaButton::NotifyValue()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.pressed = true;
+    NotifyAccessibility(this, changed);
 }
 
 void VaButton::mouseDoubleClickEvent(QMouseEvent* event)
@@ -518,6 +581,40 @@ void VaButton::leaveEvent(QEvent* event)
     if (m_hovered && !m_Pressed)
         pointerOutside();
     QWidget::leaveEvent(event);
+}
+
+// A focused button takes its press keys before the window's shortcuts (the default button's
+// Enter among them).
+bool VaButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsPressKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void VaButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsPressKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        Press();
+}
+
+void VaButton::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void VaButton::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 VaButton::ButtonStyle VaButton::behaviour() const
@@ -646,7 +743,13 @@ void VaButton::setCaptionColour(std::uint32_t colour)
 // release would reach it.
 void VaButton::setTakesInput(bool takesInput)
 {
+    const bool wasEnabled = isEnabled();
     setEnabled(takesInput);
+    if (isEnabled() != wasEnabled) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        NotifyAccessibility(this, changed);
+    }
     if (!takesInput) {
         m_hovered = false;
         m_Pressed = false;

@@ -37,10 +37,15 @@ void PaintNinePieces(QPainter& painter, const QImage& bitmap, QSize surface);
 // is placed at the nearest whole pixel (halves away from zero).
 //
 // Input: any mouse button presses the button. The caption and the image take no mouse
-// input of their own, so a click on them is a click on the surface. The control takes no
-// keyboard focus; an "&" in the caption underlines the next character and "&&" shows one
-// "&", but access keys do nothing. A window's default button is clicked by Enter (either
-// key), its cancel button by Escape.
+// input of their own, so a click on them is a click on the surface. The control takes the
+// keyboard focus by Tab and by click and then shows a focus ring; Space or Enter (either
+// key) press the focused button as a click inside would (Press), before any default button
+// of the window. An "&" in the caption underlines the next character and "&&" shows one "&",
+// but access keys do nothing. A window's default button is clicked by Enter when the focus
+// is on no VaButton, its cancel button by Escape.
+//
+// Assistive technology sees a push button, a toggle button (checkable) for Style 2 or a radio
+// button for Style 3, named by its caption (see VaButtonAccessible), with a press action.
 //
 // The hover of a push button is tracked by the pointer's moves and by its leaving the
 // control; the pointer is never grabbed (a grab on X11 would take the whole desktop's
@@ -150,6 +155,12 @@ public:
     void SetEnabled(bool enabled);
     bool Pressed() const { return m_Pressed; }
 
+    // Clicks the button as a press and release inside it would: a toggle button changes its
+    // Value, an option button that is up goes down and puts the others of its pair up (one
+    // already down stays and raises nothing), then Click is raised. Nothing happens while the
+    // button takes no input. Space, Enter and assistive technology's press action come here.
+    void Press();
+
     // The window's default button is clicked by Enter, its cancel button by Escape. A window
     // has one of each: making a button the default (cancel) one takes the role from the
     // other VaButtons of its window.
@@ -173,6 +184,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class CaptionElement;
@@ -196,6 +211,8 @@ private:
     void pointerOutside();
     void pointerInside();
     void raiseClickFromMouse();
+    void ReleaseInside();
+    void NotifyValue();
     void clearOtherOptions();
 
     bool m_XPStyle = true;

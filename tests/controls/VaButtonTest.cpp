@@ -1,6 +1,10 @@
 #include "controls/VaButton.h"
+#include "controls/VaButtonAccessible.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,6 +108,17 @@ public:
         return QTest::qWaitForWindowActive(&m_window);
     }
     QWidget& window() { return m_window; }
+    // A text box that holds the keyboard focus, so that no button has it.
+    QLineEdit* focusElsewhere()
+    {
+        if (!m_elsewhere) {
+            m_elsewhere = new QLineEdit(&m_window);
+            m_elsewhere->setGeometry(20, 110, 80, 24);
+            m_elsewhere->show();
+        }
+        m_elsewhere->setFocus();
+        return m_elsewhere;
+    }
 
     // Positions are the button's own.
     void press(VaButton* button, QPoint at)
@@ -126,7 +141,28 @@ public:
 
 private:
     QWidget m_window;
+    QLineEdit* m_elsewhere = nullptr;
 };
+
+QAccessibleInterface* accessibleOf(VaButton* button)
+{
+    return QAccessible::queryAccessibleInterface(button);
+}
+
+// Presses the button through assistive technology's press action.
+void pressByAccessibility(VaButton* button)
+{
+    QAccessibleInterface* accessible = accessibleOf(button);
+    QVERIFY(accessible->actionInterface());
+    QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The colour of the focus ring's left side, halfway down.
+QColor ringColour(VaButton* button)
+{
+    return button->grab().toImage().pixelColor(3, button->height() / 2);
+}
 
 }  // namespace
 
@@ -173,6 +209,19 @@ private slots:
     void fontIsCopiedWhole();
     void mouseIconOnFirstShow_data();
     void mouseIconOnFirstShow();
+
+    void accessibleRoleAndName_data();
+    void accessibleRoleAndName();
+    void accessibleNameFollowsTheCaption();
+    void accessibleStates();
+    void pressAction_data();
+    void pressAction();
+    void pressActionRefusedWhileDisabled_data();
+    void pressActionRefusedWhileDisabled();
+    void tabGivesFocusAndARing();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
+    void focusedButtonTakesEnterBeforeTheDefault();
 };
 
 void VaButtonTest::stateGivesLookCaptionColourAndInput_data()
@@ -657,6 +706,7 @@ void VaButtonTest::defaultAndCancelKeys()
     button->SetState(state);
     QVERIFY(scene.show());
     QVERIFY(scene.activate());
+    scene.focusElsewhere();
     QSignalSpy clicked(button, &VaButton::Click);
 
     QTest::keyClick(&scene.window(), static_cast<Qt::Key>(key));
@@ -673,6 +723,7 @@ void VaButtonTest::oneDefaultButtonPerWindow()
     QVERIFY(!ok->defaultButton());
     QVERIFY(scene.show());
     QVERIFY(scene.activate());
+    scene.focusElsewhere();
     QSignalSpy okClicked(ok, &VaButton::Click);
     QSignalSpy nextClicked(next, &VaButton::Click);
 
@@ -837,6 +888,265 @@ void VaButtonTest::mouseIconOnFirstShow()
     QCOMPARE(button->testAttribute(Qt::WA_SetCursor), hand);
     if (hand)
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void VaButtonTest::accessibleRoleAndName_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QString>("name");
+
+    const int push = QAccessible::Button;
+    const int radio = QAccessible::RadioButton;
+    QTest::newRow("push, mnemonic") << 0 << "&Add..."
+                                    << "" << push << false << "Add...";
+    QTest::newRow("a doubled & is one &") << 0 << "Save && &close"
+                                          << "" << push << false << "Save & close";
+    QTest::newRow("caption wins over the tip") << 0 << "Save"
+                                               << "Save the project" << push << false << "Save";
+    QTest::newRow("picture button: the tip") << 1 << ""
+                                             << "Pages creation" << push << false << "Pages creation";
+    QTest::newRow("symbol caption: the tip") << 0 << "..."
+                                             << "Browse" << push << false << "Browse";
+    QTest::newRow("symbol caption, no tip") << 0 << "▾"
+                                            << "" << push << false << "▾";
+    QTest::newRow("toggle") << 2 << "Hide this page on menu"
+                            << "" << push << true << "Hide this page on menu";
+    QTest::newRow("option") << 3 << "Vertical menu"
+                            << "" << radio << true << "Vertical menu";
+    QTest::newRow("any other style pushes") << 7 << "Ok"
+                                            << "" << push << false << "Ok";
+}
+
+void VaButtonTest::accessibleRoleAndName()
+{
+    QFETCH(int, style);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    QFETCH(int, role);
+    QFETCH(bool, checkable);
+    QFETCH(QString, name);
+
+    Scene scene;
+    VaButton* button = scene.add(0);
+    QAccessibleInterface* accessible = accessibleOf(button);  // made before the style is set
+    QVERIFY(accessible);
+    button->SetStyle(style);
+    button->SetCaption(caption);
+    button->setToolTip(toolTip);
+
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(bool(accessible->state().checkable), checkable);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(accessible->state().focusable);
+}
+
+void VaButtonTest::accessibleNameFollowsTheCaption()
+{
+    Scene scene;
+    VaButton* button = scene.add(0, QStringLiteral("next"));
+    QCOMPARE(accessibleOf(button)->text(QAccessible::Name), QStringLiteral("next"));  // no caption yet
+    button->SetCaption(QStringLiteral("Start"));
+    QCOMPARE(accessibleOf(button)->text(QAccessible::Name), QStringLiteral("Start"));
+    button->setAccessibleName(QStringLiteral("Start the wizard"));
+    QCOMPARE(accessibleOf(button)->text(QAccessible::Name), QStringLiteral("Start the wizard"));
+}
+
+void VaButtonTest::accessibleStates()
+{
+    Scene scene;
+    VaButton* toggle = scene.add(2, QStringLiteral("chkHide"));
+    VaButton* push = scene.add(0, QStringLiteral("cmdPush"), QRect(120, 20, 80, 30));
+    QVERIFY(scene.show());
+    QAccessibleInterface* toggleAccessible = accessibleOf(toggle);
+    QAccessibleInterface* pushAccessible = accessibleOf(push);
+
+    QVERIFY(!toggleAccessible->state().checked);
+    QVERIFY(!toggleAccessible->state().pressed);
+    toggle->SetValue(true);
+    QVERIFY(toggleAccessible->state().checked);
+    QVERIFY(toggleAccessible->state().pressed);
+    toggle->SetState(1);
+    QVERIFY(toggleAccessible->state().disabled);
+    QVERIFY(toggleAccessible->state().checked);
+    toggle->SetState(0);
+    QVERIFY(!toggleAccessible->state().disabled);
+
+    QVERIFY(!pushAccessible->state().pressed);
+    scene.press(push, QPoint(40, 15));
+    QVERIFY(pushAccessible->state().pressed);
+    QVERIFY(!pushAccessible->state().checkable);
+    scene.release(push, QPoint(40, 15));
+    QVERIFY(!pushAccessible->state().pressed);
+
+    // A disabled parent disables the button as well.
+    push->parentWidget()->setEnabled(false);
+    QVERIFY(pushAccessible->state().disabled);
+}
+
+void VaButtonTest::pressAction_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("valueBefore");
+    QTest::addColumn<bool>("valueAfter");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("look");
+
+    QTest::newRow("push") << 0 << false << false << 1 << int(VaButton::LookUp);
+    QTest::newRow("flat image") << 1 << false << false << 1 << PLAIN;
+    QTest::newRow("toggle up goes down") << 2 << false << true << 1 << int(VaButton::LookDown);
+    QTest::newRow("toggle down goes up") << 2 << true << false << 1 << int(VaButton::LookUp);
+    QTest::newRow("option up goes down") << 3 << false << true << 1 << int(VaButton::LookDown);
+    QTest::newRow("option down stays, silent") << 3 << true << true << 0 << int(VaButton::LookDown);
+}
+
+// The press action does what a click inside does, the pair of an option button included.
+void VaButtonTest::pressAction()
+{
+    QFETCH(int, style);
+    QFETCH(bool, valueBefore);
+    QFETCH(bool, valueAfter);
+    QFETCH(int, clicks);
+    QFETCH(int, look);
+
+    Scene scene;
+    VaButton* button = scene.add(style, QStringLiteral("optMenu"));
+    VaButton* partner = scene.add(style, QStringLiteral("optMenu"), QRect(120, 20, 80, 30));
+    QVERIFY(scene.show());
+    button->SetValue(valueBefore);
+    partner->SetValue(!valueBefore);
+    QSignalSpy clicked(button, &VaButton::Click);
+
+    pressByAccessibility(button);
+
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(button->Value(), valueAfter);
+    QCOMPARE(bool(accessibleOf(button)->state().checked), style >= 2 && valueAfter);
+    QCOMPARE(backgroundLook(button), look);
+    QVERIFY(!button->Pressed());
+    if (style == 3)
+        QCOMPARE(partner->Value(), !valueAfter);
+}
+
+void VaButtonTest::pressActionRefusedWhileDisabled_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("byState");
+
+    QTest::newRow("push, State 1") << 0 << true;
+    QTest::newRow("toggle, State 1") << 2 << true;
+    QTest::newRow("flat image, State 1") << 1 << true;
+    QTest::newRow("push, disabled parent") << 0 << false;
+}
+
+void VaButtonTest::pressActionRefusedWhileDisabled()
+{
+    QFETCH(int, style);
+    QFETCH(bool, byState);
+
+    Scene scene;
+    VaButton* button = scene.add(style);
+    QVERIFY(scene.show());
+    if (byState)
+        button->SetState(1);
+    else
+        scene.window().setEnabled(false);
+    QSignalSpy clicked(button, &VaButton::Click);
+
+    pressByAccessibility(button);
+    button->Press();
+
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!button->Value());
+}
+
+void VaButtonTest::tabGivesFocusAndARing()
+{
+    Scene scene;
+    VaButton* first = scene.add(0, QStringLiteral("cmdFirst"));
+    VaButton* disabled = scene.add(0, QStringLiteral("cmdOff"), QRect(120, 20, 80, 30));
+    VaButton* second = scene.add(0, QStringLiteral("cmdSecond"), QRect(20, 60, 80, 30));
+    disabled->SetState(1);
+    QVERIFY(scene.show());
+    QVERIFY(scene.activate());
+    QLineEdit* box = scene.focusElsewhere();
+    const QColor unfocused = ringColour(first);
+    const QColor highlight = first->palette().color(QPalette::Highlight);
+    QVERIFY(unfocused != highlight);
+
+    // The text box was made last: Tab goes round to the first button, then skips the
+    // disabled one.
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(ringColour(first), highlight);
+    QVERIFY(accessibleOf(first)->state().focused);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(ringColour(first), unfocused);
+    QCOMPARE(ringColour(second), highlight);
+}
+
+void VaButtonTest::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 0 << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0 << 0;
+    QTest::newRow("Space, disabled") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1 << 0;
+}
+
+void VaButtonTest::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, state);
+    QFETCH(int, clicks);
+
+    Scene scene;
+    VaButton* toggle = scene.add(2);
+    QVERIFY(scene.show());
+    QVERIFY(scene.activate());
+    toggle->setFocus();
+    toggle->SetState(state);
+    QSignalSpy clicked(toggle, &VaButton::Click);
+
+    // Through the window, as a user's key goes: to the focused widget.
+    QTest::keyClick(scene.window().windowHandle(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(toggle->Value(), clicks == 1);
+}
+
+void VaButtonTest::focusedButtonTakesEnterBeforeTheDefault()
+{
+    Scene scene;
+    VaButton* next = scene.add(0, QStringLiteral("next"));
+    VaButton* back = scene.add(0, QStringLiteral("back"), QRect(120, 20, 80, 30));
+    next->setDefaultButton(true);
+    QVERIFY(scene.show());
+    QVERIFY(scene.activate());
+    back->setFocus();
+    QSignalSpy nextClicked(next, &VaButton::Click);
+    QSignalSpy backClicked(back, &VaButton::Click);
+
+    QTest::keyClick(scene.window().windowHandle(), Qt::Key_Return);
+    QCOMPARE(backClicked.count(), 1);
+    QCOMPARE(nextClicked.count(), 0);
+
+    scene.focusElsewhere();
+    QTest::keyClick(scene.window().windowHandle(), Qt::Key_Return);
+    QCOMPARE(backClicked.count(), 1);
+    QCOMPARE(nextClicked.count(), 1);
 }
 
 int main(int argc, char** argv)
