@@ -63,7 +63,7 @@ private slots:
             const char* title;
         };
         const Step forward[] = {{1, "Choose a Project"},   {2, "Pagestead General Settings"},
-                                {3, "Menu Yype"},          {4, "Style Template"},
+                                {3, "Menu Type"},          {4, "Style Template"},
                                 {5, "Pagestead Map"},      {7, "Object Insertion"},
                                 {13, "Advanced Settings"}, {8, "Pagestead Creation"}};
         for (const Step& step : forward) {
