@@ -3,14 +3,12 @@
 #include "platform/QtColour.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 
 namespace pagestead {
-
-namespace {
-
-}  // namespace
 
 QStringList QtNameFilters(const std::string& filter)
 {
@@ -32,34 +30,62 @@ QStringList QtNameFilters(const std::string& filter)
     return result;
 }
 
+QString QtWizardDialogs::StartFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return QDir::homePath();
+}
+
+void QtWizardDialogs::Remember(const QString& folder)
+{
+    m_lastFolder = QDir::cleanPath(folder);
+}
+
 std::string QtWizardDialogs::ShowOpenDialog(QWidget* owner, const std::string& filter, const std::string& title)
 {
-    QFileDialog dialog(owner, QString::fromStdString(title));
+    QFileDialog dialog(owner, QString::fromStdString(title), StartFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(QtNameFilters(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first().toStdString();
+    const QString chosen = dialog.selectedFiles().first();
+    Remember(QFileInfo(chosen).absolutePath());
+    return chosen.toStdString();
 }
 
 std::string QtWizardDialogs::ShowSaveDialog(QWidget* owner, const std::string& filter, const std::string& title,
                                             const std::string& name)
 {
-    QFileDialog dialog(owner, QString::fromStdString(title));
+    QFileDialog dialog(owner, QString::fromStdString(title), StartFolder());
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(QtNameFilters(filter));
-    dialog.selectFile(QString::fromStdString(name));
+    // A bare name is proposed in the start folder (selectFile alone would leave the folder
+    // to the dialog's own choice).
+    const QString proposed = QString::fromStdString(name);
+    if (!proposed.isEmpty())
+        dialog.selectFile(QFileInfo(proposed).isAbsolute() ? proposed : QDir(StartFolder()).filePath(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first().toStdString();
+    const QString chosen = dialog.selectedFiles().first();
+    Remember(QFileInfo(chosen).absolutePath());
+    return chosen.toStdString();
 }
 
 std::string QtWizardDialogs::BrowseForFolder(QWidget* owner, const std::string& title, const std::string& start)
 {
-    return QFileDialog::getExistingDirectory(owner, QString::fromStdString(title), QString::fromStdString(start))
-        .toStdString();
+    const QString given = QString::fromStdString(start);
+    const bool startExists = !given.isEmpty() && QFileInfo(given).isAbsolute() && QFileInfo(given).isDir();
+    QFileDialog dialog(owner, QString::fromStdString(title), startExists ? given : StartFolder());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().first();
+    Remember(chosen);
+    return chosen.toStdString();
 }
 
 std::int32_t QtWizardDialogs::ShowColorDialog(std::int32_t colour, QWidget* owner)

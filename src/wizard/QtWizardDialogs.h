@@ -6,7 +6,10 @@
 
 namespace pagestead {
 
-// The common dialogs as Qt shows them.
+// The common dialogs as Qt shows them. The file and folder dialogs open in the folder the
+// user last chose something in, or in the home folder before the first choice: never in the
+// process's current folder, which is often the program folder. A folder dialog given an
+// existing start folder opens there.
 class QtWizardDialogs final : public WizardDialogs {
 public:
     std::string ShowOpenDialog(QWidget* owner, const std::string& filter, const std::string& title) override;
@@ -15,6 +18,13 @@ public:
     std::string BrowseForFolder(QWidget* owner, const std::string& title, const std::string& start) override;
     std::int32_t ShowColorDialog(std::int32_t colour, QWidget* owner) override;
     bool ShowFontDialog(QWidget* owner, Font& font) override;
+
+private:
+    QString StartFolder() const;
+    // Remembers the folder of a chosen file, or a chosen folder itself.
+    void Remember(const QString& folder);
+
+    QString m_lastFolder;
 };
 
 // "Project files (*.vgx)|*.vgx" as Qt's name filters ("Project files (*.vgx *.VGX)"): the

@@ -7,10 +7,12 @@
 #include "wizard/WizardDialogs.h"
 #include "wizard/panels/PanelWidgets.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QUrl>
 
 namespace pagestead {
 
@@ -31,7 +33,7 @@ ProjectPanel::ProjectPanel(WizardContext& context, PanelCallbacks callbacks, QWi
     auto* row = new QHBoxLayout;
     m_path = new QLineEdit(card);
     m_path->setObjectName(QStringLiteral("projectPath"));
-    m_path->setReadOnly(true);
+    m_pathLabel->setBuddy(m_path);
     m_browse = BrowseButton(card);
     row->addWidget(m_path, 1);
     row->addWidget(m_browse);
@@ -64,7 +66,19 @@ bool ProjectPanel::EditExisting() const
 
 std::string ProjectPanel::Path() const
 {
-    return m_path->text().toStdString();
+    // Typed or pasted as well as chosen: a "file://" address (as file managers copy it), "~"
+    // for the home folder, and a relative path taken from the home folder, never from the
+    // process's current folder. Blanks are kept: a file name may end in one.
+    const QString text = m_path->text();
+    if (text.trimmed().isEmpty())
+        return text.toStdString();
+    if (text.startsWith(QStringLiteral("file://")))
+        return QUrl(text).toLocalFile().toStdString();
+    if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/")))
+        return (QDir::homePath() + text.mid(1)).toStdString();
+    if (QDir::isRelativePath(text))
+        return QDir::home().filePath(text).toStdString();
+    return text.toStdString();
 }
 
 void ProjectPanel::SetProjectPath(const std::string& path)

@@ -20,6 +20,7 @@ public:
     ProjectPanel(WizardContext& context, PanelCallbacks callbacks, QWidget* parent);
 
     bool EditExisting() const;
+    // The project file named by the path box (typed, pasted or chosen with "...").
     std::string Path() const;
     // After "Save as" or a restore: the path goes into the box and "Edit an existing
     // project" is selected, without closing the project (SuppressProjectEvents).
