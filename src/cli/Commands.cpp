@@ -33,6 +33,16 @@ int Fail(std::ostream& err, const std::string& what, const std::string& file, co
     return EXIT_FAILED;
 }
 
+// The key of the page that key names, as the project stores it (keys are found in any
+// case), or "" when no page has it.
+std::string StoredPageKey(const classSite& site, const std::string& key)
+{
+    if (SameKey(key, site.HomePage.Key))
+        return site.HomePage.Key;
+    const classPage* page = site.Pages.Find(key);
+    return page ? page->Key : std::string();
+}
+
 bool LoadProject(const std::string& file, classSite& site, std::ostream& err)
 {
     ErrorInfo error;
@@ -172,12 +182,13 @@ int Build(const std::string& projectFile, const std::string& outFolder, const st
         return EXIT_FAILED;
     if (!outFolder.empty())
         site.SetExportFolder(std::filesystem::absolute(NativePath(outFolder)).lexically_normal().string());
-    if (!pageKey.empty() && pageKey != site.HomePage.Key && !site.PageExist(pageKey))
+    const std::string page = pageKey.empty() ? std::string() : StoredPageKey(site, pageKey);
+    if (!pageKey.empty() && page.empty())
         return Fail(err, "build", projectFile, "it has no page with the key '" + pageKey + "'");
     BuildMessages messages(err, terminal);
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
-    const bool built = site.Build_All(pageKey);
+    const bool built = site.Build_All(page);
     return ReportBuild(site, built, "build", projectFile, err);
 }
 
@@ -288,12 +299,13 @@ int Preview(const std::string& projectFile, const std::string& pageKey, TextMeas
     classSite site;
     if (!LoadProject(projectFile, site, err))
         return EXIT_FAILED;
-    if (!pageKey.empty() && pageKey != site.HomePage.Key && !site.PageExist(pageKey))
+    const std::string key = pageKey.empty() ? std::string() : StoredPageKey(site, pageKey);
+    if (!pageKey.empty() && key.empty())
         return Fail(err, "preview", projectFile, "it has no page with the key '" + pageKey + "'");
     BuildMessages messages(err, terminal);
     site.SetHelper(std::make_shared<frmClass>(measurer, converter, messages));
     site.OnBuildStatus([&](const std::string& message, int percent) { ShowProgress(err, terminal, message, percent); });
-    const std::string page = TestBuild(site, pageKey, !pageKey.empty());
+    const std::string page = TestBuild(site, key, !key.empty());
     if (const int result = ReportBuild(site, !page.empty(), "preview", projectFile, err); result != EXIT_DONE)
         return result;
     out << page << '\n';

@@ -11,7 +11,6 @@
 #include "table/classObjTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -91,13 +90,6 @@ T IntegerIn(const Json& value, const std::string& path)
             return static_cast<T>(n);
     }
     RefuseValue(path, "an integer from " + std::to_string(LOW) + " to " + std::to_string(HIGH), value);
-}
-
-bool SameKey(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 std::string_view FormatName(ProjectFormat format)

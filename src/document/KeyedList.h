@@ -1,7 +1,8 @@
 #pragma once
 
+#include "util/TextHelpers.h"
+
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -10,6 +11,14 @@
 #include <vector>
 
 namespace pagestead {
+
+// Whether two keys name the same entry: keys compare without regard to the case of ASCII
+// letters (a key is a file-name stem of ASCII characters).
+inline bool SameKey(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
 
 // How two entries of a keyed list compare; polymorphic entries overload it.
 template <class T>
@@ -120,20 +129,8 @@ private:
     // Short lists (the objects of a page) are searched; long ones (the pages) get an index.
     static constexpr std::size_t LINEAR_LIMIT = 16;
 
-    static std::string Fold(std::string_view key)
-    {
-        std::string folded(key);
-        for (auto& c : folded)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return folded;
-    }
-
-    static bool SameKey(std::string_view a, std::string_view b)
-    {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-        });
-    }
+    // The index's form of a key: equal for two keys exactly when SameKey holds.
+    static std::string Fold(std::string_view key) { return AsciiLowerCase(key); }
 
     std::size_t Position(std::string_view key) const
     {

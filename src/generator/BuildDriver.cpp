@@ -92,8 +92,10 @@ bool classSite::Build_All(const std::string& sPageKeyToBuild)
         return finish(false);
 
     const bool wholeSite = sPageKeyToBuild.empty();
-    const bool buildsHome = wholeSite || sPageKeyToBuild == HomePage.Key;
-    const auto builds = [&](const classPage& page) { return page.Child && (wholeSite || sPageKeyToBuild == page.Key); };
+    const bool buildsHome = wholeSite || SameKey(sPageKeyToBuild, HomePage.Key);
+    const auto builds = [&](const classPage& page) {
+        return page.Child && (wholeSite || SameKey(sPageKeyToBuild, page.Key));
+    };
     MeasureAhead(buildsHome, builds);
 
     const auto n = static_cast<double>(Pages.size());

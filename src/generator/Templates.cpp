@@ -10,7 +10,6 @@
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace pagestead {
@@ -114,9 +113,7 @@ std::string FillCustomTemplate(const classSite& site, std::string text)
 // one gets it before its body, or at its start.
 std::size_t HeadPosition(const std::string& text)
 {
-    std::string lower = text;
-    for (auto& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = AsciiLowerCase(text);
     if (const auto at = lower.find("</head>"); at != std::string::npos)
         return at;
     if (const auto at = lower.find("<body"); at != std::string::npos)

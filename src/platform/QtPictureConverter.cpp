@@ -3,6 +3,7 @@
 #include "platform/PictureData.h"
 #include "util/PathHelpers.h"
 #include "util/SystemError.h"
+#include "util/TextHelpers.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
@@ -73,8 +73,7 @@ bool QtPictureConverter::LoadFile(const std::string& path, int neededWidth, int 
 bool QtPictureConverter::LoadData(std::span<const std::uint8_t> data, const std::string& format)
 {
     Release();
-    std::string name = format;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = AsciiLowerCase(format);
     const QByteArrayView view(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     if (name == "dib")
         return Decode(DibToBmp(view), 0, 0);

@@ -12,8 +12,7 @@ bool FtpAddress::Parse(const std::string& text, FtpAddress& address, std::string
     std::string rest = Trim(text);
     address = {};
     if (const auto scheme = rest.find("://"); scheme != std::string::npos) {
-        std::string name = rest.substr(0, scheme);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string name = AsciiLowerCase(rest.substr(0, scheme));
         if (name == "ftp") {
             address.scheme = Scheme::Ftp;
         } else if (name == "ftps") {

@@ -197,6 +197,19 @@ std::string LowerCase(std::string_view text)
     return out;
 }
 
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+std::string AsciiLowerCase(std::string_view text)
+{
+    std::string out(text);
+    for (auto& c : out)
+        c = AsciiLower(c);
+    return out;
+}
+
 bool IsControlCharacter(std::string_view ch)
 {
     if (ch.empty())

@@ -55,6 +55,12 @@ std::string Trim(std::string_view text);
 // Latin-1 letters, and Š Œ Ž Ÿ) are lowered; every other character is kept.
 std::string LowerCase(std::string_view text);
 
+// The ASCII letters A to Z lowered and every other byte kept as it is, whatever the C
+// locale: for the names the program compares itself (keys, schemes, formats, markup).
+// A user's text is lowered with LowerCase.
+char AsciiLower(char c);
+std::string AsciiLowerCase(std::string_view text);
+
 // The text's characters in order, each a view into text.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
 

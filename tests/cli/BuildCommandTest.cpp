@@ -107,6 +107,16 @@ TEST_F(BuildCommand, MissingAndRefusedFilesAreWarningsAndTheSiteIsBuilt)
     EXPECT_FALSE(fs::exists(Out() / "images" / "notes.txt"));
 }
 
+// A page is named by its key in any case, as the project's lists find it; the build writes
+// that page under its stored key.
+TEST_F(BuildCommand, APageKeyInAnotherCaseBuildsThatPage)
+{
+    std::ostringstream err;
+    EXPECT_EQ(Build(Project(), "", "NeWs", measurer, converter, err, false), EXIT_DONE) << err.str();
+    EXPECT_TRUE(fs::is_regular_file(Out() / "news.html")) << err.str();
+    EXPECT_FALSE(fs::exists(Out() / "index.html"));
+}
+
 TEST_F(BuildCommand, AFolderThatCannotBeWrittenEndsTheBuildWithItsPathAndReason)
 {
     Write(Out() / "images", "a file where the folder belongs");

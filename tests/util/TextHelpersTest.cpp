@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pagestead {
@@ -144,6 +145,22 @@ TEST(TrimTest, RemovesSpacesOnly)
     EXPECT_EQ(Trim("  a b  "), "a b");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+}
+
+// Only A to Z: where LowerCase would lower a Windows-1252 letter, this keeps it.
+TEST(AsciiLowerCaseTest, LowersTheAsciiLettersOnly)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"FTP://Host", "ftp://host"},
+        {"</HEAD>@[`{", "</head>@[`{"},  // the neighbours of A-Z and a-z are kept
+        {"CITTÀ ŠŸ", "cittÀ ŠŸ"},
+        {"A\xC0"
+         "B\xDE",
+         "a\xC0"
+         "b\xDE"},  // Windows-1252 capitals as raw bytes
+    };
+    for (const auto& [text, lowered] : cases)
+        EXPECT_EQ(AsciiLowerCase(text), lowered) << text;
 }
 
 TEST(LowerCaseTest, LowersTheWindows1252Letters)

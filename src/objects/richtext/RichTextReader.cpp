@@ -1,6 +1,7 @@
 #include "objects/richtext/RichTextReader.h"
 
 #include "util/Ansi.h"
+#include "util/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +68,7 @@ int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    c = AsciiLower(c);
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
