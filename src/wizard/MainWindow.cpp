@@ -5,8 +5,8 @@
 #include "generator/ModelCatalogue.h"
 #include "objects/frmClass.h"
 #include "publish/CurlTransfer.h"
+#include "publish/FtpUpload.h"
 #include "publish/TestBuild.h"
-#include "publish/UploadWorker.h"
 #include "util/ErrorLog.h"
 #include "util/FileHelpers.h"
 #include "util/IniFile.h"
@@ -17,6 +17,7 @@
 #include "wizard/Artwork.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/WizardPanel.h"
+#include "wizard/WorkerThread.h"
 #include "wizard/core/BuildReportText.h"
 #include "wizard/core/CustomColours.h"
 #include "wizard/core/Navigation.h"
@@ -31,8 +32,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,8 +46,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
 namespace pagestead {
 
@@ -126,8 +124,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    if (m_upload)
-        m_upload->Cancel();
+    CancelUpload();
+}
+
+void MainWindow::CancelUpload()
+{
+    if (m_upload) {
+        m_upload->Abort();
+        m_transfer->Cancel();
+    }
 }
 
 void MainWindow::BuildFrame()
@@ -613,21 +618,17 @@ bool MainWindow::RunBuild(const std::string& pageKey, bool test, std::string* pa
     bool ok = false;
     std::string page;
     const std::string currentKey = m_context.CurrentPage().Key;
-    QEventLoop loop;
-    // The build runs on its own thread so that the window keeps painting and the progress
-    // moves; the window is busy meanwhile, so nothing else touches the document.
-    std::thread worker([&] {
-        if (test) {
-            page = TestBuild(site, currentKey, !pageKey.empty());
-            ok = !page.empty();
-        } else {
-            ok = site.Build_All(pageKey);
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    QCoreApplication::processEvents();  // the last progress steps
+    // The window is busy meanwhile, so nothing else touches the document.
+    RunOnWorkerThread(
+        [&] {
+            if (test) {
+                page = TestBuild(site, currentKey, !pageKey.empty());
+                ok = !page.empty();
+            } else {
+                ok = site.Build_All(pageKey);
+            }
+        },
+        UserInput::HeldBack);
     site.OnBuildStatus(nullptr);
     if (pageToOpen)
         *pageToOpen = page;
@@ -666,26 +667,14 @@ bool MainWindow::LaunchBrowser(const std::string& path, std::string& error)
     // when it is closed: the window waits a moment for a refusal, then takes the browser as
     // started and lets the launcher run on by itself.
     struct Launch {
-        std::atomic<bool> done = false;
         bool ok = false;
         std::string error;
     };
     auto launch = std::make_shared<Launch>();
-    std::thread([launch, open = m_services.openInBrowser, path] {
-        launch->ok = open(path, launch->error);
-        launch->done = true;
-    }).detach();
-    QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer waited;
-    waited.start();
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (launch->done || waited.elapsed() > BROWSER_START_WAIT_MS)
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!launch->done)
+    const bool ended =
+        RunOnWorkerThread([launch, open = m_services.openInBrowser, path] { launch->ok = open(path, launch->error); },
+                          UserInput::HeldBack, BROWSER_START_WAIT_MS);
+    if (!ended)
         return true;
     error = launch->error;
     return launch->ok;
@@ -742,19 +731,14 @@ void MainWindow::StartUpload()
     SetBusy(true);
     panel->setEnabled(false);
     WindowUploadProgress progress(this);
-    m_upload = std::make_unique<UploadWorker>(m_services.makeTransfer(settings), m_services.messages, progress);
-    m_upload->Start(settings);
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (m_upload->Finished())
-            loop.quit();
-    });
-    poll.start(40);
-    loop.exec();
-    m_upload->Wait();
-    m_upload.reset();
-    QCoreApplication::processEvents();
+    const std::unique_ptr<Transfer> transfer = m_services.makeTransfer(settings);
+    FtpUpload upload(*transfer, m_services.messages, progress);
+    m_upload = &upload;
+    m_transfer = transfer.get();
+    // Keys reach the window meanwhile: Escape asks to abort.
+    RunOnWorkerThread([&upload, &settings] { upload.StartUpload(settings); }, UserInput::Accepted);
+    m_upload = nullptr;
+    m_transfer = nullptr;
     ShowBuildStatus("", 0);
     panel->setEnabled(true);
     SetBusy(false);
@@ -762,7 +746,7 @@ void MainWindow::StartUpload()
 
 void MainWindow::AskAbortUpload()
 {
-    if (!m_upload || m_upload->Finished())
+    if (!m_upload)
         return;
     if (m_services.messages.Show(LoadText(4001), MessageService::Icon::Question, MessageService::Buttons::OkCancel) ==
         MessageService::Answer::Ok)
@@ -883,8 +867,7 @@ bool MainWindow::ConfirmClose()
                                         MessageService::Buttons::YesNo) != MessageService::Answer::Yes) {
         return false;
     }
-    if (m_upload)
-        m_upload->Cancel();
+    CancelUpload();
     WriteCustomColours(CustomColoursFile(), m_services.dialogs.CustomColours());
     if (m_services.recovery)
         m_services.recovery->RemoveOwn();

@@ -28,7 +28,8 @@ class TextMeasurer;
 class PictureConverter;
 class ModelCatalogue;
 class RecoveryStore;
-class UploadWorker;
+class FtpUpload;
+class Transfer;
 struct UploadSettings;
 
 // What the window needs from outside; tests pass fakes and temporary folders.
@@ -134,6 +135,8 @@ private:
     bool KeyPressed(QKeyEvent* event);
     void SetButtonState(VaButton* button, bool enabled);
     bool ApplyShape();
+    // The window closes: the upload running is aborted and its command ended at once.
+    void CancelUpload();
 
     MainWindowServices m_services;
     std::unique_ptr<ModelCatalogue> m_catalogue;
@@ -171,7 +174,8 @@ private:
     QMenu* m_saveMenu = nullptr;
     QMenu* m_testMenu = nullptr;
     QTimer* m_recoveryTimer = nullptr;
-    std::unique_ptr<UploadWorker> m_upload;
+    FtpUpload* m_upload = nullptr;  // the upload running, and its transfer
+    Transfer* m_transfer = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };
