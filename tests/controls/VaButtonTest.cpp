@@ -942,6 +942,8 @@ void VaButtonTest::accessibleRoleAndName()
     QCOMPARE(bool(accessible->state().checkable), checkable);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(accessible->state().focusable);
+    // The caption and the image are parts of the button, not nameless controls inside it.
+    QCOMPARE(accessible->childCount(), 0);
 }
 
 void VaButtonTest::accessibleNameFollowsTheCaption()

@@ -67,6 +67,7 @@ QLineEdit* GeneralPanel::AddBox(const char* name, const QString& label, int tip,
     auto* caption = new QLabel(label);
     auto* box = new QLineEdit;
     box->setObjectName(QString::fromLatin1(name));
+    caption->setBuddy(box);
     SetTextFilter(box, mode);
     m_grid->addWidget(caption, row, 0);
     m_grid->addWidget(box, row, 1);

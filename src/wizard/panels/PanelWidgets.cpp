@@ -54,6 +54,7 @@ VaButton* BrowseButton(QWidget* parent)
 {
     VaButton* button = CommandButton(QStringLiteral("..."), parent, 40);
     button->setObjectName(QStringLiteral("browse"));
+    button->setToolTip(QStringLiteral("Browse"));
     return button;
 }
 

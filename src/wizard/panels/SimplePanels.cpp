@@ -29,6 +29,7 @@ const char* const OBJECT_KINDS[7] = {"Text",  "Image",         "Flash animation"
 WelcomePanel::WelcomePanel(WizardContext& context, QWidget* parent) : WizardPanel(0, context, parent)
 {
     auto* picture = new QLabel(this);
+    picture->setAccessibleName(QStringLiteral("Pagestead Pro"));
     picture->setPixmap(MenuTypePicture(false, true, devicePixelRatioF()));
     Body()->addSpacing(12);
     Body()->addWidget(picture, 0, Qt::AlignHCenter);
@@ -39,6 +40,7 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent) : WizardPane
 {
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("trwMenu"));
+    m_tree->setAccessibleName(QStringLiteral("Site map"));
     m_tree->setHeaderHidden(true);
     m_tree->setIconSize(QSize(18, 18));
     Body()->addWidget(m_tree, 1);
@@ -134,9 +136,11 @@ ExportPanel::ExportPanel(WizardContext& context, QWidget* parent) : WizardPanel(
     auto* card = Card(this);
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(18, 16, 18, 16);
-    layout->addWidget(new QLabel(QStringLiteral("Export folder:"), card));
+    auto* folderLabel = new QLabel(QStringLiteral("Export folder:"), card);
+    layout->addWidget(folderLabel);
     auto* row = new QHBoxLayout;
     m_folder = new QLineEdit(card);
+    folderLabel->setBuddy(m_folder);
     m_folder->setObjectName(QStringLiteral("exportFolder"));
     SetTextFilter(m_folder, 2);
     VaButton* browse = BrowseButton(card);

@@ -46,6 +46,8 @@ TemplatePanel::TemplatePanel(WizardContext& context, const ModelCatalogue& catal
     for (int type = 0; type < 2; ++type) {
         auto* tree = new QTreeWidget(this);
         tree->setObjectName(type == 0 ? QStringLiteral("verticalTree") : QStringLiteral("horizontalTree"));
+        tree->setAccessibleName(type == 0 ? QStringLiteral("Templates with a vertical menu")
+                                          : QStringLiteral("Templates with a horizontal menu"));
         tree->setHeaderHidden(true);
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tree->setIconSize(QSize(18, 18));

@@ -81,6 +81,7 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
 
     m_schematic = new PageSchematic(this);
     m_schematic->setObjectName(QStringLiteral("schematic"));
+    m_schematic->setAccessibleName(QStringLiteral("Page frames"));
     m_schematic->setFixedWidth(300);
     row->addWidget(m_schematic);
 
@@ -116,9 +117,11 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
                                    VaButton::StyleOption, optionSize);
 
     m_image = MakeReadOnlyBox(m_fields, QStringLiteral("imageBox"));
+    m_image->setAccessibleName(QStringLiteral("Image"));
     m_image->installEventFilter(this);
     m_browseImage =
         CommandButton(m_fields, QStringLiteral("..."), QStringLiteral("browseImage"), VaButton::StylePush, browseSize);
+    m_browseImage->setToolTip(QStringLiteral("Browse for the image"));
     auto* imageRow = new QHBoxLayout;
     imageRow->setSpacing(8);
     imageRow->addWidget(m_image, 1);
@@ -127,6 +130,7 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
 
     m_colour = new ColourButton(dialogs, m_fields);
     m_colour->setObjectName(QStringLiteral("colour"));
+    m_colour->setAccessibleName(QStringLiteral("Color"));
     m_form->addRow(m_colourOption, m_colour);
 
     m_width = MakeReadOnlyBox(m_fields, QStringLiteral("width"));
@@ -148,8 +152,10 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
     m_form->addRow(QStringLiteral("Height:"), m_height);
 
     m_fontName = MakeReadOnlyBox(m_fields, QStringLiteral("fontName"));
+    m_fontName->setAccessibleName(QStringLiteral("Title font"));
     m_browseFont =
         CommandButton(m_fields, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush, browseSize);
+    m_browseFont->setToolTip(QStringLiteral("Choose the title font"));
     auto* fontRow = new QHBoxLayout;
     fontRow->setSpacing(8);
     fontRow->addWidget(m_fontName, 1);

@@ -44,6 +44,7 @@ LinkSettingsPanel::LinkSettingsPanel(WizardContext& context, QWidget* parent) : 
     m_overBackLabel = new QLabel(QStringLiteral("Color:"), this);
     m_overBackLabel->setObjectName(QStringLiteral("overBackLabel"));
     m_overBackColour = colourButton(QStringLiteral("overBackColour"));
+    m_overBackColour->setAccessibleName(QStringLiteral("Mouse over background color"));
     // The colour belongs to the tick box above it: indented under the box's text.
     auto* backRow = new QHBoxLayout;
     backRow->setContentsMargins(24, 0, 0, 0);
@@ -59,6 +60,7 @@ LinkSettingsPanel::LinkSettingsPanel(WizardContext& context, QWidget* parent) : 
 
     m_preview = new LinkPreview(this);
     m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("Link preview"));
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
     connect(m_overBack, &QCheckBox::toggled, this, &LinkSettingsPanel::ShowPreview);

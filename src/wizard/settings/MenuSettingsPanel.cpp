@@ -79,6 +79,7 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
     m_back = new QCheckBox(QStringLiteral("Backg. color:"), m_group);
     m_back->setObjectName(QStringLiteral("backTick"));
     m_backColour = colourButton(QStringLiteral("backColour"));
+    m_backColour->setAccessibleName(QStringLiteral("Background color"));
     form->addRow(m_back, m_backColour);
     m_backOverColour = colourButton(QStringLiteral("backOverColour"));
     form->addRow(QStringLiteral("Mouse over backg. color:"), m_backOverColour);
@@ -89,9 +90,11 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
 
     m_fontName = new QLineEdit(m_group);
     m_fontName->setObjectName(QStringLiteral("fontName"));
+    m_fontName->setAccessibleName(QStringLiteral("Font type"));
     m_fontName->setReadOnly(true);
     m_browseFont =
         CommandButton(m_group, QStringLiteral("..."), QStringLiteral("browseFont"), VaButton::StylePush, QSize(34, 26));
+    m_browseFont->setToolTip(QStringLiteral("Choose the menu font"));
     auto* fontRow = new QHBoxLayout;
     fontRow->setSpacing(8);
     fontRow->addWidget(m_fontName, 1);
@@ -103,6 +106,7 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
 
     m_preview = new MenuPreview(this);
     m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("Menu preview"));
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
     connect(m_custom, &QCheckBox::toggled, m_group, &QWidget::setEnabled);

@@ -140,6 +140,7 @@ TransitionPanel::TransitionPanel(WizardContext& context, BrowserOpener openInBro
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("transitions"));
+    m_list->setAccessibleName(QStringLiteral("Page transition"));
     for (const char* entry : ENTRIES)
         m_list->addItem(QString::fromLatin1(entry));
     m_list->setFixedWidth(280);
