@@ -289,6 +289,73 @@ QPixmap FolderPreviewPicture(qreal ratio)
     return pixmap;
 }
 
+QPixmap MessagePicture(MessageService::Icon icon, qreal ratio)
+{
+    QColor badge;
+    QColor sign = Qt::white;
+    switch (icon) {
+    case MessageService::Icon::Error: badge = QColor(0xDC, 0x26, 0x26); break;
+    case MessageService::Icon::Warning:
+        badge = QColor(0xF5, 0x9E, 0x0B);
+        sign = INK;  // white on amber is too faint
+        break;
+    case MessageService::Icon::Question: badge = ACCENT; break;
+    case MessageService::Icon::Information: badge = QColor(0x08, 0x91, 0xB2); break;
+    case MessageService::Icon::None: return {};
+    }
+    QPixmap pixmap = Canvas(QSize(40, 40), ratio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(badge);
+    if (icon == MessageService::Icon::Warning) {
+        // A rounded triangle, the shape warnings are known by.
+        QPainterPath triangle;
+        triangle.moveTo(20, 6);
+        triangle.lineTo(36, 34);
+        triangle.lineTo(4, 34);
+        triangle.closeSubpath();
+        p.setPen(QPen(badge, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(triangle);
+        p.setPen(Qt::NoPen);
+    } else {
+        p.drawRoundedRect(QRectF(2, 2, 36, 36), 10, 10);
+    }
+    p.setPen(Stroke(sign, 3.4));
+    p.setBrush(Qt::NoBrush);
+    switch (icon) {
+    case MessageService::Icon::Error:
+        p.drawLine(QPointF(14, 14), QPointF(26, 26));
+        p.drawLine(QPointF(26, 14), QPointF(14, 26));
+        break;
+    case MessageService::Icon::Warning:
+        p.drawLine(QPointF(20, 16), QPointF(20, 24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sign);
+        p.drawEllipse(QPointF(20, 29.5), 2, 2);
+        break;
+    case MessageService::Icon::Question: {
+        QPainterPath hook;
+        hook.moveTo(15, 15.5);
+        hook.cubicTo(15, 9.5, 25, 9.5, 25, 15.5);
+        hook.cubicTo(25, 19.5, 20, 19.5, 20, 23.5);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(sign);
+        p.drawEllipse(QPointF(20, 29), 2, 2);
+        break;
+    }
+    case MessageService::Icon::Information:
+        p.drawLine(QPointF(20, 18), QPointF(20, 29));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sign);
+        p.drawEllipse(QPointF(20, 12), 2.2, 2.2);
+        break;
+    case MessageService::Icon::None: break;
+    }
+    return pixmap;
+}
+
 void PaintWindowBackground(QPainter& painter, const QRect& rect, int sidebarWidth)
 {
     painter.fillRect(rect, PAGE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/MessageService.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -25,6 +27,11 @@ QPixmap MenuTypePicture(bool horizontal, bool pressed, qreal ratio);
 QPixmap BigButtonPicture(const QString& name, qreal ratio);
 // The folder picture of the template chooser.
 QPixmap FolderPreviewPicture(qreal ratio);
+// The icon of a message box, 40 x 40 pixels: a flat, softly rounded badge in the colour of
+// the kind (error red, warning amber, question blue like the sidebar's accent, information
+// teal) with its sign in a contrasting colour, so that it reads on light and dark windows.
+// A null picture for Icon::None.
+QPixmap MessagePicture(MessageService::Icon icon, qreal ratio);
 
 void PaintWindowBackground(QPainter& painter, const QRect& rect, int sidebarWidth);
 QString WindowStyleSheet();

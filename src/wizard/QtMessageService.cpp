@@ -1,5 +1,8 @@
 #include "wizard/QtMessageService.h"
 
+#include "wizard/Artwork.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -78,6 +81,11 @@ MessageService::Answer QtMessageService::ShowHere(const std::string& text, Icon 
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(BoxIcon(icon), QStringLiteral("Pagestead Pro"), shown, BoxButtons(buttons), m_owner);
     box.setEscapeButton(EscapeButton(buttons));
+    // The wizard's own flat icons in place of the style's, and plain buttons.
+    if (icon != Icon::None)
+        box.setIconPixmap(MessagePicture(icon, box.devicePixelRatioF()));
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     return FromButton(box.exec());
 }
 
