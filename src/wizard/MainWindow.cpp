@@ -22,7 +22,7 @@
 #include "wizard/core/CustomColours.h"
 #include "wizard/core/Navigation.h"
 #include "wizard/core/PanelTable.h"
-#include "wizard/core/PreviousVersion.h"
+#include "wizard/core/ProjectSaver.h"
 #include "wizard/core/RecoveryStore.h"
 #include "wizard/core/WindowShape.h"
 #include "wizard/panels/PanelFactory.h"
@@ -59,9 +59,6 @@ constexpr int RECOVERY_INTERVAL_MS = 2 * 60 * 1000;
 constexpr int BROWSER_START_WAIT_MS = 3000;
 
 // Texts of this program beyond the Windows program's table.
-constexpr int TEXT_LOSSY_SAVE = 8001;
-constexpr int TEXT_BACKUP_FAILED = 8002;
-constexpr int TEXT_SAVE_FAILED = 8003;
 constexpr int TEXT_RECOVER = 8004;
 constexpr int TEXT_UNTITLED = 8005;
 constexpr int TEXT_SAVE_AS = 8010;
@@ -766,36 +763,11 @@ bool MainWindow::SaveData(bool saveAs)
         path = m_services.dialogs.ShowSaveDialog(this, LoadText(3016) + "|*.vgx", LoadText(3043), site.Title);
         if (path.empty())
             return false;
-        if (GetFileExtension(path) != "vgx")
-            path += ".vgx";
+        path = ProjectSaver::WithProjectExtension(path);
         m_projectPanel->SetProjectPath(path);
     }
-    // Characters the project file cannot hold would be written as "?": the user decides.
-    if (const auto lossy = site.LossyFields(); !lossy.empty()) {
-        std::string fields;
-        for (const std::string& field : lossy)
-            fields += "\r- " + field;
-        if (m_services.messages.Show(LoadText(TEXT_LOSSY_SAVE) + fields, MessageService::Icon::Warning,
-                                     MessageService::Buttons::OkCancel) != MessageService::Answer::Ok)
-            return false;
-    }
-    if (!ClearReadOnly(path)) {
-        m_services.messages.Show(path + "\r\r" + LoadText(6), MessageService::Icon::Error);
+    if (!ProjectSaver(m_services.messages).Save(site, path))
         return false;
-    }
-    std::string error;
-    if (!KeepPreviousVersion(path, error) &&
-        m_services.messages.Show(path + "\r\r" + LoadText(TEXT_BACKUP_FAILED) + "\r" + error,
-                                 MessageService::Icon::Warning,
-                                 MessageService::Buttons::OkCancel) != MessageService::Answer::Ok)
-        return false;
-    ErrorInfo saveError;
-    if (!site.Save(path, &saveError)) {
-        // The Windows program reported success whatever happened; the project stays modified.
-        m_services.messages.Show(path + "\r\r" + LoadText(TEXT_SAVE_FAILED) + "\r" + saveError.description,
-                                 MessageService::Icon::Error);
-        return false;
-    }
     m_modified = false;
     if (m_services.recovery)
         m_services.recovery->RemoveOwn();
