@@ -82,8 +82,18 @@ void TableModel::FieldChangedByUser()
     if (Empty())
         return;
     std::string text = m_field.Text;
+    const std::int16_t linesBefore = Current().LineCount;
     CurrentCell().LineCount = static_cast<std::int16_t>(Wrap(text, m_cur.Row, m_cur.Col));
     const int missing = m_grid.MissingHeight(m_cur.Row, m_cur.Col);
+    if (missing > 0 && m_grid.RowEdges.back() + missing > TableGrid::MAX_SIZE) {
+        CurrentCell().LineCount = linesBefore;
+        if (m_fieldUndo)
+            m_field = *m_fieldUndo;
+        m_fieldUndo.reset();
+        ShowSizeLimit();
+        m_view->FieldChanged();
+        return;
+    }
     if (missing > 0) {
         MoveRowEdges(m_cur.Row + Current().SizeVer, missing);
         DrawAll(true);

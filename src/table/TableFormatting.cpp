@@ -9,19 +9,13 @@
 
 namespace pagestead {
 
-namespace {
-
-constexpr int TEXT_MAXIMUM_SIZE = 2016;
-
-}  // namespace
-
 bool TableModel::GrowAllWithinLimit(int delta)
 {
     // Every column and every row grows by delta, so the last edges grow by delta times the
     // count of columns and rows: a table that would pass the size limit is left as it is.
     if (m_grid.ColEdges.back() + delta * Cols() > TableGrid::MAX_SIZE ||
         m_grid.RowEdges.back() + delta * Rows() > TableGrid::MAX_SIZE) {
-        m_messages.Show(LoadText(TEXT_MAXIMUM_SIZE), MessageService::Icon::Warning);
+        ShowSizeLimit();
         return false;
     }
     Prologue();

@@ -243,7 +243,12 @@ private:
     void Format(void (*apply)(TableCell&, std::int32_t), std::int32_t value);
     std::vector<CellPos> Targets() const;
     std::string SelectionText() const;
+    // A change of the edit field's text: the row under the cell grows to fit it; a change
+    // that would make the table pass 30000 twips is refused with message 2016 and the field
+    // keeps the text it had.
     void FieldChangedByUser();
+    // Message 2016, "Maximum size of table has been reached!", with the warning icon.
+    void ShowSizeLimit();
     void MoveTo(CellPos cell);
     std::optional<CellPos> NextCell() const;
 

@@ -65,6 +65,11 @@ void AddOnce(std::vector<CellPos>& cells, CellPos cell)
 
 }  // namespace
 
+void TableModel::ShowSizeLimit()
+{
+    m_messages.Show(LoadText(TEXT_MAXIMUM_SIZE), MessageService::Icon::Warning);
+}
+
 bool TableModel::AddRow()
 {
     return AddLine(true);
@@ -96,7 +101,7 @@ bool TableModel::AddLine(bool rows)
         const int extent = edges[static_cast<std::size_t>(r + 1)] - edges[static_cast<std::size_t>(r)];
         const int limit = rows ? Max_Rows : Max_Cols;
         if (axis.Lines(m_grid) >= limit || edges.back() + extent > TableGrid::MAX_SIZE) {
-            m_messages.Show(LoadText(TEXT_MAXIMUM_SIZE), MessageService::Icon::Warning);
+            ShowSizeLimit();
             return false;
         }
     }
@@ -313,7 +318,7 @@ bool TableModel::ResizeRow(int delta)
     if (Empty() || delta == 0)
         return false;
     if (m_grid.RowEdges.back() + delta > TableGrid::MAX_SIZE) {
-        m_messages.Show(LoadText(TEXT_MAXIMUM_SIZE), MessageService::Icon::Warning);
+        ShowSizeLimit();
         return false;
     }
     Prologue();
@@ -329,7 +334,7 @@ bool TableModel::ResizeCol(int delta)
     if (Empty() || delta == 0)
         return false;
     if (m_grid.ColEdges.back() + delta > TableGrid::MAX_SIZE) {
-        m_messages.Show(LoadText(TEXT_MAXIMUM_SIZE), MessageService::Icon::Warning);
+        ShowSizeLimit();
         return false;
     }
     Prologue();

@@ -136,6 +136,41 @@ TEST_F(TableEditing, TypingGrowsTheRowLineByLineAndDeletingNeverShrinksIt)
     EXPECT_EQ(model.Grid().RowEdges, (Edges{0, 885, 1290}));
 }
 
+// A line more grows the row by 240 twips; the keystroke that would take the table past
+// 30000 is refused with message 2016 and the field keeps its text (11 "x" fit a line).
+TEST_F(TableEditing, TypingThatWouldPassTheSizeLimitIsRefused)
+{
+    struct Case {
+        std::int16_t bottom;  // of the table before typing
+        int typed;            // "x" typed one by one
+        std::size_t kept;     // characters in the field afterwards
+        std::int16_t bottomAfter;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {29520, 23, 23, 30000, 0},  // two more lines end exactly at the limit
+        {29521, 23, 22, 29761, 1},  // the second line would pass it by one twip
+        {29761, 12, 11, 29761, 1},  // not even one more line
+        {29761, 14, 11, 29761, 3},  // every further keystroke is refused too
+    };
+    for (const Case& c : cases) {
+        TableGrid grid = GridFromPicture({"..", ".."});
+        grid.RowEdges = {0, 405, c.bottom};
+        Load(model, grid);
+        messages.Shown.clear();
+        Edit(0, 1);
+        for (int i = 0; i < c.typed; ++i)
+            model.TypeText("x");
+        EXPECT_EQ(model.Field().Text, std::string(c.kept, 'x')) << c.bottom << " + " << c.typed;
+        EXPECT_EQ(model.Grid().RowEdges.back(), c.bottomAfter) << c.bottom << " + " << c.typed;
+        EXPECT_EQ(model.Grid().RowEdges[1], 405 + c.bottomAfter - c.bottom) << c.bottom << " + " << c.typed;
+        EXPECT_EQ(messages.Shown,
+                  std::vector<std::string>(c.messages, "warning: Maximum size of table has been reached!"))
+            << c.bottom << " + " << c.typed;
+        EXPECT_EQ(Cell(0, 1).LineCount, static_cast<std::int16_t>(1 + (c.kept - 1) / 11)) << c.bottom;
+    }
+}
+
 TEST_F(TableEditing, UndoWithoutASnapshotUndoesTheFieldsLastChangeAndThenRedoesIt)
 {
     LoadPicture({"a"});
