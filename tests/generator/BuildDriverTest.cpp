@@ -96,6 +96,27 @@ TEST_F(BuildDriver, ProgressNamesEveryEntryWithItsShare)
     EXPECT_FALSE(site.WidthChanged);
 }
 
+// The whole sequence of percentages for sites whose shares are not whole: 66.67 rounds up,
+// and halves (12.5, 37.5, 62.5, 87.5) go to the even number.
+TEST_F(BuildDriver, ProgressPercentagesRoundToTheNearestWithHalvesToEven)
+{
+    const std::vector<std::pair<int, std::vector<int>>> cases = {
+        {2, {0, 30, 33, 67, 95, 0}},
+        {7, {0, 11, 12, 25, 38, 50, 62, 75, 88, 95, 0}},
+    };
+    for (const auto& [pages, expected] : cases) {
+        site.Pages.Clear();
+        progress.clear();
+        for (int i = 0; i < pages; ++i)
+            AddEntry("page" + std::to_string(i), true);
+        ASSERT_TRUE(site.Build_All(""));
+        std::vector<int> percentages;
+        for (const std::string& line : progress)
+            percentages.push_back(std::stoi(line));
+        EXPECT_EQ(percentages, expected) << pages << " pages";
+    }
+}
+
 TEST_F(BuildDriver, OnePageGivesFortyFiveAndFifty)
 {
     AddEntry("news", true);

@@ -126,6 +126,41 @@ TEST_F(PageLayout, RowHeightsFollowTheObjectsInThem)
     }
 }
 
+// Cell widths and row shares that are not whole: halves go to the even number, other
+// fractions to the nearest. Object a spans rows 0 and 1 of column 0 and sets row 0 alone; b
+// sits in row 1, column 1, so its box shows the cell width, the first row and the second.
+TEST_F(PageLayout, FractionsOfWidthsAndSharesRoundHalfToEven)
+{
+    struct Case {
+        const char* name;
+        std::int16_t cols;
+        int height;  // of a
+        const char* a;
+        const char* b;
+    };
+    const Case cases[] = {
+        // cell 64.5 -> 64 (65 away from zero); share 151.5 -> 152 (151 truncated)
+        {"8 columns, a share of 151.5", 8, 303, "height:313px; width:64px; top: 10px; left: 10px;",
+         "height:151px; width:64px; top: 172px; left: 84px;"},
+        // share 150.5 -> 150 (151 away from zero)
+        {"8 columns, a share of 150.5", 8, 301, "height:311px; width:64px; top: 10px; left: 10px;",
+         "height:151px; width:64px; top: 170px; left: 84px;"},
+        // cell 188.67 -> 189 (188 truncated)
+        {"3 columns, a whole share", 3, 302, "height:312px; width:189px; top: 10px; left: 10px;",
+         "height:151px; width:189px; top: 171px; left: 209px;"},
+    };
+    for (const Case& c : cases) {
+        page.Objects.Clear();
+        page.Rows = 2;
+        page.Cols = c.cols;
+        Place("a", 0, c.height, 1, 2);
+        Place("b", c.cols + 1, 10);
+        const std::string html = page.BuildHTML(site);
+        EXPECT_EQ(BoxStyle(html, "a"), std::string("position: absolute; overflow: hidden; ") + c.a) << c.name;
+        EXPECT_EQ(BoxStyle(html, "b"), std::string("position: absolute; overflow: hidden; ") + c.b) << c.name;
+    }
+}
+
 TEST_F(PageLayout, UnfilledObjectsMakeNoPage)
 {
     Place("a", 0, 10).Filled = false;

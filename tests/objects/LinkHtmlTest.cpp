@@ -105,6 +105,34 @@ TEST_F(LinkHtml, ALocalFileIsCopiedIntoTheSiteUnderItsCleanedName)
     EXPECT_EQ(Anchor(3, report.string() + "|7|400|300|1"), "") << "an unknown window mode";
 }
 
+// The whole anchor of a local file for each window mode, with and without a tool-tip: only
+// the new window has a TARGET, and it comes before the tool-tip.
+TEST_F(LinkHtml, ALocalFileOpensInTheWindowItsModeNames)
+{
+    const auto report = Source("Annual Report.PDF");
+    const std::string tip = " onmouseover=\"ViewTip('Figures','#FFFFE1','#000000','#000000',2,1)\" "
+                            "onMouseOut=\"HideTip()\"";
+    struct Case {
+        const char* mode;
+        const char* description;
+        std::string anchor;
+    };
+    const Case cases[] = {
+        {"0", "", "<A HREF=\"annual_report.pdf\">"},
+        {"0", "Figures", "<A HREF=\"annual_report.pdf\"" + tip + ">"},
+        {"1", "", "<A HREF=\"annual_report.pdf\" TARGET=\"_New\">"},
+        {"1", "Figures", "<A HREF=\"annual_report.pdf\" TARGET=\"_New\"" + tip + ">"},
+        {"2", "Figures", "<A HREF=\"javascript:popUpWin('annual_report.pdf',500,400,'yes');\"" + tip + ">"},
+    };
+    for (const Case& c : cases) {
+        classLink link;
+        link.Action = 3;
+        link.Data = report.string() + "|" + c.mode + "|500|400|1";
+        link.Description = c.description;
+        EXPECT_EQ(link.BuildHTML(site, page, object), c.anchor) << "mode " << c.mode << " " << c.description;
+    }
+}
+
 TEST_F(LinkHtml, APictureInAPopUpWindowGetsAPageOfItsOwn)
 {
     const auto photo = Source("photo.jpg");

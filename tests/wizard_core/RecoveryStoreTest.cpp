@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -187,6 +188,26 @@ TEST_F(RecoveryStoreTest, LeftoversAreNewestFirst)
     EXPECT_EQ(leftovers[1].projectPath, "");
     EXPECT_EQ(leftovers[1].written, sys_seconds(seconds(2000)));
     EXPECT_EQ(leftovers[2].title, "old");
+}
+
+// A program the wizard starts (a browser) must not inherit the lock: it would keep the slot
+// locked after the wizard died, and its copy would never be offered.
+TEST_F(RecoveryStoreTest, AStartedProgramDoesNotHoldTheLock)
+{
+    RecoveryStore store(folder);
+    std::string error;
+    ASSERT_TRUE(store.Write(site, projectPath, error)) << error;
+    const std::string lock = (folder / (store.slot() + ".lock")).string();
+    ASSERT_TRUE(fs::exists(lock));
+    std::string listing;
+    FILE* child = ::popen("/bin/sh -c 'ls -l /proc/self/fd'", "r");
+    ASSERT_NE(child, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, child)) > 0;)
+        listing.append(buffer, n);
+    ASSERT_EQ(::pclose(child), 0);
+    ASSERT_NE(listing.find("pipe:"), std::string::npos) << "the child lists its own files:\n" << listing;
+    EXPECT_EQ(listing.find(lock), std::string::npos) << listing;
 }
 
 TEST_F(RecoveryStoreTest, RemoveOwnLeavesNothingAndTheNextWriteStartsAgain)
