@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
-#include "cli/JsonProject.h"
 #include "document/DocumentCheck.h"
+#include "document/JsonProject.h"
 #include "document/classSite.h"
 #include "objects/frmClass.h"
 #include "publish/CurlTransfer.h"

@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
 #include "TestSupport.h"
-#include "cli/JsonProject.h"
+#include "document/JsonProject.h"
 #include "document/classSite.h"
 #include "support/OlderFormatWriter.h"
 #include "support/SampleProject.h"
@@ -45,7 +45,8 @@ TEST_F(CommandsTest, ExportThenImportGivesTheSameProjectFile)
     std::ostringstream err;
     // A project made in memory, and one made from the JSON fixture.
     ASSERT_TRUE(test::MakeSampleSite().Save(File("sample.vgx")));
-    ASSERT_EQ(Import(PAGESTEAD_TEST_DATA "/every-field.json", File("fixture.vgx"), err), EXIT_DONE) << err.str();
+    ASSERT_EQ(Import(PAGESTEAD_SOURCE_DIR "/tests/document/data/every-field.json", File("fixture.vgx"), err), EXIT_DONE)
+        << err.str();
 
     for (const std::string name : {"sample", "fixture"}) {
         ASSERT_EQ(Export(File(name + ".vgx"), File(name + ".json"), err), EXIT_DONE) << err.str();

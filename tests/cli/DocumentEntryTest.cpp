@@ -3,8 +3,8 @@
 // Every case is a valid sample project with one value spoiled, sent through both.
 
 #include "TestSupport.h"
-#include "cli/JsonProject.h"
 #include "document/DocumentCheck.h"
+#include "document/JsonProject.h"
 #include "document/classSite.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/classObjBrowser.h"

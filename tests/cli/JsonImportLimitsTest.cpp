@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 #include "cli/Commands.h"
-#include "cli/JsonProject.h"
 #include "document/DocumentCheck.h"
+#include "document/JsonProject.h"
 #include "document/classSite.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "objects/classObjSlideShow.h"
 #include "objects/classObjText.h"
 #include "objects/classObjVideo.h"
+#include "support/DocumentPrinter.h"
 #include "support/SampleProject.h"
 #include "table/classObjTable.h"
 
@@ -192,7 +193,7 @@ TEST(Page, UnfilledObjectsAreWrittenAndReadLikeTheOthers)
     classPage read;
     read.GetFromFile(r);
     ASSERT_TRUE(r.ok()) << r.error().description;
-    EXPECT_TRUE(read == page);
+    EXPECT_EQ(read, page);
 }
 
 TEST(Aspect, TheFrameTakesRoomOnceItHasABorderOrABackground)

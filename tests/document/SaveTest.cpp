@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "document/classSite.h"
+#include "support/DocumentPrinter.h"
 #include "support/SampleProject.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(Save, ASavedFileHoldsExactlyTheNewProject)
 
     classSite loaded;
     ASSERT_TRUE(loaded.Load(path.string()));
-    EXPECT_TRUE(loaded == small);
+    EXPECT_EQ(loaded, small);
 }
 
 TEST(Save, AFailedSaveLeavesTheOldFileAsItWas)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "document/classSite.h"
 #include "objects/classObjText.h"
+#include "support/DocumentPrinter.h"
 #include "support/SampleProject.h"
 #include "util/ProgramFolder.h"
 
@@ -48,7 +49,7 @@ TEST(SiteRecord, EveryFieldOfEveryRecordRoundTrips)
 {
     const classSite site = test::MakeSampleSite();
     const classSite loaded = RoundTrip(site);
-    EXPECT_TRUE(loaded == site);
+    EXPECT_EQ(loaded, site);
     // The comparison above is only as good as the sample: spot-check that it is not trivial.
     EXPECT_EQ(loaded.Pages.size(), 6u);
     EXPECT_EQ(loaded.HomePage.Objects.size(), 8u);

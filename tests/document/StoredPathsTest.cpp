@@ -8,6 +8,7 @@
 #include "objects/classObjSlideShow.h"
 #include "objects/classObjText.h"
 #include "objects/classObjVideo.h"
+#include "support/DocumentPrinter.h"
 #include "support/SampleProject.h"
 #include "table/classObjTable.h"
 
@@ -182,7 +183,7 @@ TEST_F(StoredPathsTest, ACopyInAnotherFolderKeepsAbsolutePathsForFilesOutsideIt)
 
     classSite loaded;
     ASSERT_TRUE(loaded.Load(In("recovery/copy.vgx")));
-    EXPECT_TRUE(loaded == site);
+    EXPECT_EQ(loaded, site);
 }
 
 TEST_F(StoredPathsTest, LinksToTheProjectOrItsFolderLeadToWhereTheFileReallyLies)

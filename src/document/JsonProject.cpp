@@ -1,4 +1,4 @@
-#include "cli/JsonProject.h"
+#include "document/JsonProject.h"
 
 #include "document/DocumentCheck.h"
 #include "document/classSite.h"
@@ -23,7 +23,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace pagestead::cli {
+namespace pagestead {
 namespace {
 
 // A refusal of the JSON: where and what. Thrown and caught inside this file only.
@@ -985,6 +985,13 @@ Json SiteToJson(const classSite& site)
     return json;
 }
 
+Json PageToJson(const classPage& page)
+{
+    Json json = Json::object();
+    Writer(json).Record("page", page);
+    return std::move(json["page"]);
+}
+
 std::string SiteToJsonText(const classSite& site)
 {
     return SiteToJson(site).dump(2) + "\n";
@@ -1032,4 +1039,4 @@ bool SiteFromJsonText(std::string_view text, classSite& site, std::string& error
     return SiteFromJson(json, site, error);
 }
 
-}  // namespace pagestead::cli
+}  // namespace pagestead

@@ -1,4 +1,4 @@
-#include "cli/JsonProject.h"
+#include "document/JsonProject.h"
 
 #include "TestSupport.h"
 #include "document/classSite.h"
@@ -8,6 +8,7 @@
 #include "objects/classObjSlideShow.h"
 #include "objects/classObjText.h"
 #include "objects/classObjVideo.h"
+#include "support/DocumentPrinter.h"
 #include "support/SampleProject.h"
 #include "table/classObjTable.h"
 
@@ -20,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace pagestead::cli {
+namespace pagestead {
 namespace {
 
 using ::testing::HasSubstr;
@@ -112,7 +113,7 @@ TEST(JsonRoundTripTest, DocumentToJsonToDocumentKeepsEveryField)
     classSite back;
     std::string error;
     ASSERT_TRUE(SiteFromJson(SiteToJson(sample), back, error)) << error;
-    EXPECT_TRUE(back == sample) << SiteToJsonText(back) << "\nexpected\n" << SiteToJsonText(sample);
+    EXPECT_EQ(back, sample);
 }
 
 TEST(JsonRoundTripTest, WritesTheLoadedFormatAndTheStoredExportFolder)
@@ -520,4 +521,4 @@ TEST_F(DemoTest, UsesTheCustomTemplateAndTheStagedMediaAndStoresEveryCharacter)
 }
 
 }  // namespace
-}  // namespace pagestead::cli
+}  // namespace pagestead
