@@ -30,6 +30,7 @@
 #include "wizard/panels/ProjectPanel.h"
 #include "wizard/panels/UploadPanel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -39,9 +40,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -57,6 +60,7 @@ constexpr int WINDOW_HEIGHT = 660;
 constexpr int SIDEBAR_WIDTH = 220;
 constexpr int RECOVERY_INTERVAL_MS = 2 * 60 * 1000;
 constexpr int BROWSER_START_WAIT_MS = 3000;
+constexpr const char* TEXT_NO_BROWSER = "No web browser could be started to show the page.";
 
 // Texts of this program beyond the Windows program's table.
 constexpr int TEXT_RECOVER = 8004;
@@ -90,6 +94,17 @@ VaButton* LinkButton(const QString& caption, QWidget* parent, int width)
     return button;
 }
 
+// Boxes of several lines take Enter as their own: text editors, and item views (the site map)
+// with the editors they open.
+bool KeepsEnter(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+            qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
@@ -115,7 +130,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     qApp->installEventFilter(this);
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setInterval(RECOVERY_INTERVAL_MS);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::WriteRecoveryCopy);
+    // Not while a build or an upload runs: the worker thread has the document then.
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] {
+        if (!m_busy)
+            WriteRecoveryCopy();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -417,6 +436,9 @@ void MainWindow::PreparePanel(int n)
     m_back->setVisible(!popUp);
     m_next->setVisible(!popUp);
     m_exit->setVisible(!popUp);
+    // Enter presses Next and Escape Exit; on panel 10 Escape asks to abort an upload instead.
+    m_next->setDefaultButton(!popUp);
+    m_exit->setCancelButton(!popUp && n != 10);
     if (n != 0 && n != 1)
         m_modified = true;
 
@@ -671,10 +693,12 @@ bool MainWindow::LaunchBrowser(const std::string& path, std::string& error)
     const bool ended =
         RunOnWorkerThread([launch, open = m_services.openInBrowser, path] { launch->ok = open(path, launch->error); },
                           UserInput::HeldBack, BROWSER_START_WAIT_MS);
-    if (!ended)
+    if (!ended || launch->ok)
         return true;
-    error = launch->error;
-    return launch->ok;
+    // The launcher's own words go to the log; the user is told what it means.
+    WriteErrorLog("OpenInBrowser: " + path + ": " + launch->error);
+    error = TEXT_NO_BROWSER;
+    return false;
 }
 
 void MainWindow::ShellOpen(const std::string& path)
@@ -776,7 +800,7 @@ bool MainWindow::SaveData(bool saveAs)
 
 void MainWindow::WriteRecoveryCopy()
 {
-    if (!m_services.recovery || !m_projectOpen || !m_modified || !m_context.HasSite() || m_busy)
+    if (!m_services.recovery || !m_projectOpen || !m_modified || !m_context.HasSite())
         return;
     // The panel's fields go into the copy only when they are valid; what was committed is
     // always there.
@@ -898,6 +922,13 @@ bool MainWindow::KeyPressed(QKeyEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && KeepsEnter(qobject_cast<QWidget*>(watched))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();  // the box takes Enter before the default button
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         // The window sees every key of its own widgets first; dialogs and menus keep theirs.

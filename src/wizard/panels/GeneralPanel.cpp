@@ -91,7 +91,8 @@ QString GeneralPanel::Tip() const
 
 bool GeneralPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
+    // The tip of the box under the pointer, or of the box that takes the keyboard focus.
+    if (event->type() == QEvent::Enter || (event->type() == QEvent::FocusIn && m_tipOf.count(watched))) {
         const auto it = m_tipOf.find(watched);
         ShowTip(it == m_tipOf.end() ? GENERAL_TIP : it->second);
     }

@@ -13,7 +13,7 @@ namespace pagestead {
 class VaButton;
 
 // Panel 2: the site's title, author, e-mail, description, keywords, footer text and icon,
-// with a tips box that explains the box under the pointer.
+// with a tips box that explains the box under the pointer or the one with the keyboard focus.
 class GeneralPanel final : public WizardPanel {
     Q_OBJECT
 public:
