@@ -7,6 +7,7 @@
 #include "util/FileHelpers.h"
 #include "util/HtmlHelpers.h"
 #include "util/PathHelpers.h"
+#include "util/ProgramVersion.h"
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 
@@ -16,8 +17,6 @@ namespace pagestead {
 namespace {
 
 constexpr const char* APPLICATION_TITLE = "Varnica Pagestead Pro";
-constexpr int VERSION_MAJOR = 3;
-constexpr int VERSION_MINOR = 0;
 
 std::string WholePoints(double size)
 {
