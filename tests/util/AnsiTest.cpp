@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace pagestead {
@@ -18,6 +19,46 @@ TEST(AnsiTest, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(Utf8ToAnsi(utf8, &lost), all);
     EXPECT_EQ(lost, 0u);
     EXPECT_EQ(AnsiToUtf8("\x80\x92\xE9"), "€’é");
+}
+
+// The code page's 32 bytes from 80 to 9F, as Windows defines them (the five it leaves
+// undefined as the C1 control of the same value). Every other byte is its own code point.
+constexpr std::array<char32_t, 32> HIGH_BYTES = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+std::string Utf8Of(char32_t cp)
+{
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Byte by byte in both directions, so that two entries swapped in the table show (a round
+// trip alone would not see them).
+TEST(AnsiTest, EveryByteIsItsWindows1252Character)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t cp = byte >= 0x80 && byte <= 0x9F ? HIGH_BYTES[static_cast<std::size_t>(byte - 0x80)]
+                                                         : static_cast<char32_t>(byte);
+        const std::string ansi(1, static_cast<char>(byte));
+        EXPECT_EQ(AnsiToUtf8(ansi), Utf8Of(cp)) << "byte " << std::hex << byte;
+        std::size_t lost = 0;
+        EXPECT_EQ(Utf8ToAnsi(Utf8Of(cp), &lost), ansi) << "U+" << std::hex << static_cast<unsigned>(cp);
+        EXPECT_EQ(lost, 0u);
+    }
 }
 
 TEST(AnsiTest, CharactersOutsideTheCodePageCountAsLost)

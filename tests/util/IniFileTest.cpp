@@ -73,6 +73,24 @@ TEST_F(IniFileTest, ReadsValuesAsWindowsDoes)
         EXPECT_EQ(ReadIni(c.section, c.key, "default", 128, name()), c.expected) << c.section << "/" << c.key;
 }
 
+// Only one pair of the same quote at both ends is taken away; a quote without its partner,
+// or with a partner of the other kind, is part of the value.
+TEST_F(IniFileTest, QuotesThatDoNotPairStayInTheValue)
+{
+    struct Case {
+        const char* value;  // as it stands in the file
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\"abc", "\"abc"},   {"abc\"", "abc\""},     {"\"a\"b\"", "a\"b"}, {"'abc\"", "'abc\""},
+        {"\"abc'", "\"abc'"}, {"\"\"x\"\"", "\"x\""}, {"'a'b'", "a'b"},     {" \"abc\" ", "abc"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(std::string("[Settings]\r\nurl=") + c.value + "\r\n");
+        EXPECT_EQ(ReadIni("Settings", "url", "default", 128, name()), c.expected) << c.value;
+    }
+}
+
 TEST_F(IniFileTest, ReadsAtMostSizeMinusOneCharacters)
 {
     WriteFile("[Settings]\r\nsplash=Caf\xE9s\r\n");

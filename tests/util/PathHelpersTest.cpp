@@ -85,6 +85,20 @@ TEST(CleanFileNameTest, MakesTheNameSafeForTheSite)
         EXPECT_EQ(CleanFileName(c.in), c.expected) << c.in;
 }
 
+// Blanks at the end of a name are not part of it: kept, they would become "_" in the base
+// name or stay behind the extension.
+TEST(CleanFileNameTest, TrimsTrailingBlanks)
+{
+    const PathCase cases[] = {
+        {"/x/photo .jpg ", "photo_.jpg"},
+        {"/x/my photo   ", "my_photo"},
+        {"C:\\Foto\\Holiday Photo.JPG  ", "holiday_photo.jpg"},
+        {"/x/ a b .png", "_a_b_.png"},  // blanks before the end stay underscores
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanFileName(c.in), c.expected) << "'" << c.in << "'";
+}
+
 TEST(CleanFileNameTest, TurnsControlCharactersIntoUnderscores)
 {
     const PathCase cases[] = {
