@@ -12,6 +12,7 @@ packages=(
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl python3-paramiko openssl
     fonts-liberation2 fonts-dejavu-core fonts-wine
     chromium
+    xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
 
 missing=()
