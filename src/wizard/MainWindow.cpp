@@ -156,8 +156,24 @@ void MainWindow::BuildFrame()
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    outer->addWidget(BuildSections());
 
-    // The section column.
+    auto* main = new QWidget(this);
+    auto* column = new QVBoxLayout(main);
+    column->setContentsMargins(28, 0, 16, 18);
+    column->setSpacing(0);
+    column->addLayout(BuildCaption(main));
+    column->addSpacing(18);
+    column->addWidget(BuildPanelArea(main), 1);
+    column->addLayout(BuildButtons(main));
+    outer->addWidget(main, 1);
+
+    setStyleSheet(WindowStyleSheet());
+}
+
+// The column of the six section buttons under the logo.
+QWidget* MainWindow::BuildSections()
+{
     auto* sidebar = new QWidget(this);
     sidebar->setObjectName(QStringLiteral("sidebar"));
     sidebar->setFixedWidth(SIDEBAR_WIDTH);
@@ -193,14 +209,12 @@ void MainWindow::BuildFrame()
         side->addWidget(button);
     }
     side->addStretch(1);
-    outer->addWidget(sidebar);
+    return sidebar;
+}
 
-    // The caption area, the title line, the panel area and the buttons.
-    auto* main = new QWidget(this);
-    auto* column = new QVBoxLayout(main);
-    column->setContentsMargins(28, 0, 16, 18);
-    column->setSpacing(0);
-
+// The caption area: the title line, Help, Save and Test with their menus, minimise and close.
+QLayout* MainWindow::BuildCaption(QWidget* main)
+{
     auto* caption = new QHBoxLayout;
     caption->setContentsMargins(0, 10, 0, 0);
     caption->setSpacing(2);
@@ -226,8 +240,6 @@ void MainWindow::BuildFrame()
     caption->addSpacing(14);
     caption->addWidget(m_minimise, 0, Qt::AlignTop);
     caption->addWidget(m_close, 0, Qt::AlignTop);
-    column->addLayout(caption);
-    column->addSpacing(18);
 
     m_saveMenu = new QMenu(this);
     m_saveMenu->addAction(QString::fromStdString(LoadText(TEXT_SAVE_AS)), this, [this] { SaveData(true); });
@@ -257,14 +269,18 @@ void MainWindow::BuildFrame()
             [this] { m_testMenu->popup(m_testArrow->mapToGlobal(QPoint(0, m_testArrow->height()))); });
     connect(m_minimise, &VaButton::Click, this, &QWidget::showMinimized);
     connect(m_close, &VaButton::Click, this, &QWidget::close);
+    return caption;
+}
 
+// The panels, one shown at a time, with the progress panel lying over their foot.
+QWidget* MainWindow::BuildPanelArea(QWidget* main)
+{
     auto* area = new QWidget(main);
     area->setObjectName(QStringLiteral("panelArea"));
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 12, 0);
     m_stack = new QStackedWidget(area);
     areaLayout->addWidget(m_stack);
-    column->addWidget(area, 1);
 
     // The progress panel lies over the panels, at the foot of the panel area.
     m_progressPanel = new QWidget(area);
@@ -280,7 +296,12 @@ void MainWindow::BuildFrame()
     progress->addWidget(m_progressBar);
     m_progressPanel->setGeometry(0, 0, 0, 0);
     m_progressPanel->hide();
+    return area;
+}
 
+// Back, Next, Ok, Cancel and Exit.
+QLayout* MainWindow::BuildButtons(QWidget* main)
+{
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 14, 12, 0);
     buttons->setSpacing(10);
@@ -299,15 +320,12 @@ void MainWindow::BuildFrame()
         buttons->addWidget(button);
     buttons->addSpacing(18);
     buttons->addWidget(m_exit);
-    column->addLayout(buttons);
     connect(m_back, &VaButton::Click, this, &MainWindow::Back);
     connect(m_next, &VaButton::Click, this, &MainWindow::Next);
     connect(m_exit, &VaButton::Click, this, &QWidget::close);
     connect(m_ok, &VaButton::Click, this, &MainWindow::Ok);
     connect(m_cancel, &VaButton::Click, this, &MainWindow::Cancel);
-    outer->addWidget(main, 1);
-
-    setStyleSheet(WindowStyleSheet());
+    return buttons;
 }
 
 void MainWindow::AddPanels()

@@ -12,6 +12,7 @@
 #include <string>
 
 class QLabel;
+class QLayout;
 class QMenu;
 class QProgressBar;
 class QStackedWidget;
@@ -125,6 +126,10 @@ protected:
 
 private:
     void BuildFrame();
+    QWidget* BuildSections();
+    QLayout* BuildCaption(QWidget* main);
+    QWidget* BuildPanelArea(QWidget* main);
+    QLayout* BuildButtons(QWidget* main);
     // Next or Back: commits the panel shown, runs the step's work, shows where it leads.
     void Navigate(Direction direction);
     void AddPanels();
