@@ -56,14 +56,14 @@ std::string ArrayName(const std::vector<const classPage*>& list, std::size_t i)
 {
     const auto ordinal = [&](std::size_t at) {
         return std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                             [&](const classPage* p) { return p->Parent == list[at]->Parent; });
+                             [&](const classPage* p) { return SameKey(p->Parent, list[at]->Parent); });
     };
     std::string path = std::to_string(ordinal(i));
     // Up the parents found in the list; a damaged site map cannot make this endless.
     std::size_t at = i;
     for (std::size_t depth = 0; depth < list.size(); ++depth) {
-        const auto parent =
-            std::find_if(list.begin(), list.end(), [&](const classPage* p) { return p->Key == list[at]->Parent; });
+        const auto parent = std::find_if(list.begin(), list.end(),
+                                         [&](const classPage* p) { return SameKey(p->Key, list[at]->Parent); });
         if (parent == list.end())
             break;
         at = static_cast<std::size_t>(parent - list.begin());

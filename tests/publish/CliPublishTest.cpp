@@ -5,7 +5,7 @@
 #include "FtpTestServer.h"
 #include "TestSupport.h"
 #include "cli/Commands.h"
-#include "cli/JsonProject.h"
+#include "document/JsonProject.h"
 #include "util/Texts.h"
 
 #include <gmock/gmock.h>
