@@ -50,13 +50,7 @@ void CheckRendering(QWidget& widget, const QString& name)
 }
 
 struct MenuCase {
-    int borderWidth;
-    std::int32_t borderColour;
-    std::int32_t backColour;
-    std::int32_t backOverColour;
-    std::int32_t fontColour;
-    std::int32_t fontOverColour;
-    Font font;
+    MenuPreview::Look look;
     int hovered;
 };
 
@@ -70,27 +64,21 @@ class PreviewRenderingTest : public QObject {
 private slots:
     void menuPreview_data()
     {
-        QTest::addColumn<MenuCase>("look");
+        QTest::addColumn<MenuCase>("menu");
         // Every colour distinct, so that a colour given to the wrong part shows.
         QTest::newRow("menu-serif-hover") << MenuCase{
-            2, 0x1020C0, 0x20A0F0, 0x306010, 0x404080, 0x50F0F0, Font::Make("Liberation Serif", 11, false, true), 2};
+            {2, 0x1020C0, 0x20A0F0, 0x306010, 0x404080, 0x50F0F0, Font::Make("Liberation Serif", 11, false, true)}, 2};
         QTest::newRow("menu-no-background") << MenuCase{
-            0, 0x0000FF, -1, 0x00FF00, 0x800000, 0x008080, Font::Make("Arial", 8, true), MenuPreview::NO_ITEM};
+            {0, 0x0000FF, -1, 0x00FF00, 0x800000, 0x008080, Font::Make("Arial", 8, true)}, MenuPreview::NO_ITEM};
         QTest::newRow("menu-thick-border-first-hovered")
-            << MenuCase{5, 0x00A000, 0xE0E0FF, 0x000080, 0x202020, 0xFFFFFF, Font::Make("DejaVu Sans", 14), 0};
+            << MenuCase{{5, 0x00A000, 0xE0E0FF, 0x000080, 0x202020, 0xFFFFFF, Font::Make("DejaVu Sans", 14)}, 0};
     }
     void menuPreview()
     {
-        QFETCH(MenuCase, look);
+        QFETCH(MenuCase, menu);
         MenuPreview preview;
-        preview.setBorderWidth(look.borderWidth);
-        preview.setBorderColour(look.borderColour);
-        preview.setBackColour(look.backColour);
-        preview.setBackOverColour(look.backOverColour);
-        preview.setFontColour(look.fontColour);
-        preview.setFontOverColour(look.fontOverColour);
-        preview.setMenuFont(look.font);
-        preview.setHoveredItem(look.hovered);
+        preview.setLook(menu.look);
+        preview.setHoveredItem(menu.hovered);
         CheckRendering(preview, QString::fromLatin1(QTest::currentDataTag()));
     }
 

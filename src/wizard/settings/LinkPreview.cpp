@@ -1,6 +1,7 @@
 #include "wizard/settings/LinkPreview.h"
 
 #include "platform/QtColour.h"
+#include "wizard/settings/PreviewCard.h"
 
 #include <QPainter>
 
@@ -38,19 +39,11 @@ void LinkPreview::setLook(const Look& look)
 
 void LinkPreview::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    // The card the links stand on: the page's white.
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() + 2);
     font.setUnderline(m_look.underline);
-    painter.setFont(font);
+    QPainter painter(this);
+    PaintPreviewCard(painter, *this, font);
     const QFontMetrics metrics(font, this);
 
     struct Sample {

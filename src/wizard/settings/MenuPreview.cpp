@@ -3,6 +3,7 @@
 #include "platform/PlatformFonts.h"
 #include "platform/QtColour.h"
 #include "util/Texts.h"
+#include "wizard/settings/PreviewCard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,45 +38,10 @@ QSize MenuPreview::minimumSizeHint() const
     return sizeHint();
 }
 
-void MenuPreview::setBorderWidth(int pixels)
+void MenuPreview::setLook(const Look& look)
 {
-    m_borderWidth = std::max(0, pixels);
-    update();
-}
-
-void MenuPreview::setBorderColour(std::int32_t colour)
-{
-    m_borderColour = colour;
-    update();
-}
-
-void MenuPreview::setBackColour(std::int32_t colour)
-{
-    m_backColour = colour;
-    update();
-}
-
-void MenuPreview::setBackOverColour(std::int32_t colour)
-{
-    m_backOverColour = colour;
-    update();
-}
-
-void MenuPreview::setFontColour(std::int32_t colour)
-{
-    m_fontColour = colour;
-    update();
-}
-
-void MenuPreview::setFontOverColour(std::int32_t colour)
-{
-    m_fontOverColour = colour;
-    update();
-}
-
-void MenuPreview::setMenuFont(const Font& font)
-{
-    m_font = font;
+    m_look = look;
+    m_look.borderWidth = std::max(0, look.borderWidth);
     update();
 }
 
@@ -94,8 +60,8 @@ QRect MenuPreview::Box() const
 
 int MenuPreview::ItemHeight() const
 {
-    const QFontMetrics metrics(MakeQFont(m_font), this);
-    return metrics.height() + 2 * TEXT_PADDING + 2 * m_borderWidth;
+    const QFontMetrics metrics(MakeQFont(m_look.font), this);
+    return metrics.height() + 2 * TEXT_PADDING + 2 * m_look.borderWidth;
 }
 
 int MenuPreview::ItemCount() const
@@ -122,17 +88,9 @@ int MenuPreview::ItemAt(QPointF point) const
 
 void MenuPreview::paintEvent(QPaintEvent*)
 {
+    // The card is the page's white, as behind a generated menu.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    // The card the menu stands on: the page's white, as behind a generated menu.
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-
-    const QFont font = MakeQFont(m_font);
-    painter.setFont(font);
+    PaintPreviewCard(painter, *this, MakeQFont(m_look.font));
     const QString page = QString::fromStdString(LoadText(3022));
     const int count = ItemCount();
     // Items taller than the box (a huge font) are cut at its edge.
@@ -140,18 +98,19 @@ void MenuPreview::paintEvent(QPaintEvent*)
     for (int n = 0; n < count; ++n) {
         const QRect item = ItemRect(n);
         const bool over = n == m_hoveredItem;
-        const std::int32_t back = over ? m_backOverColour : m_backColour;
-        const QRect inside = item.adjusted(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+        const std::int32_t back = over ? m_look.backOverColour : m_look.backColour;
+        const QRect inside =
+            item.adjusted(m_look.borderWidth, m_look.borderWidth, -m_look.borderWidth, -m_look.borderWidth);
         if (back != -1)
             painter.fillRect(inside, ToQColor(back));
-        if (m_borderWidth > 0) {
+        if (m_look.borderWidth > 0) {
             QPainterPath border;
             border.setFillRule(Qt::OddEvenFill);
             border.addRect(item);
             border.addRect(inside);
-            painter.fillPath(border, ToQColor(m_borderColour));
+            painter.fillPath(border, ToQColor(m_look.borderColour));
         }
-        painter.setPen(ToQColor(over ? m_fontOverColour : m_fontColour));
+        painter.setPen(ToQColor(over ? m_look.fontOverColour : m_look.fontColour));
         painter.drawText(inside, Qt::AlignCenter, QStringLiteral("%1 %2").arg(n + 1).arg(page));
     }
 }

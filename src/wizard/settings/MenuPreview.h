@@ -15,23 +15,28 @@ namespace pagestead {
 // Colours are 0x00BBGGRR; a background of -1 is none.
 //
 // The menu font being edited lives here (the font of the preview box): the panel puts the
-// record's font here, the font dialog changes it, and the panel stores it back.
+// record's font here with the look, the font dialog changes it, and the panel stores it back.
 class MenuPreview : public QWidget {
     Q_OBJECT
 public:
     static constexpr int NO_ITEM = -1;
     static constexpr int MAX_ITEMS = 6;
 
+    // What the preview shows, as the menu record holds it; the font is the one being edited.
+    struct Look {
+        int borderWidth = 1;  // pixels; below 0 counts as 0
+        std::int32_t borderColour = 0;
+        std::int32_t backColour = 0xFFFFFF;
+        std::int32_t backOverColour = 0;
+        std::int32_t fontColour = 0;
+        std::int32_t fontOverColour = 0xFFFFFF;
+        Font font = Font::Make("Arial", 10);
+    };
+
     explicit MenuPreview(QWidget* parent = nullptr);
 
-    void setBorderWidth(int pixels);
-    void setBorderColour(std::int32_t colour);
-    void setBackColour(std::int32_t colour);
-    void setBackOverColour(std::int32_t colour);
-    void setFontColour(std::int32_t colour);
-    void setFontOverColour(std::int32_t colour);
-    void setMenuFont(const Font& font);
-    const Font& MenuFont() const { return m_font; }
+    void setLook(const Look& look);
+    const Font& MenuFont() const { return m_look.font; }
 
     // How many items fit the box with the present border and font (1 to MAX_ITEMS).
     int ItemCount() const;
@@ -54,13 +59,7 @@ private:
     QRect Box() const;
     int ItemHeight() const;
 
-    int m_borderWidth = 1;
-    std::int32_t m_borderColour = 0;
-    std::int32_t m_backColour = 0xFFFFFF;
-    std::int32_t m_backOverColour = 0;
-    std::int32_t m_fontColour = 0;
-    std::int32_t m_fontOverColour = 0xFFFFFF;
-    Font m_font = Font::Make("Arial", 10);
+    Look m_look;
     int m_hoveredItem = NO_ITEM;
 };
 

@@ -4,7 +4,7 @@
 #include "document/classSite.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 #include "wizard/settings/MenuPreview.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
@@ -110,13 +110,10 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
     connect(m_custom, &QCheckBox::toggled, m_group, &QWidget::setEnabled);
-    connect(m_borderWidth, &NumberBox::valueChanged, m_preview, &MenuPreview::setBorderWidth);
-    connect(m_borderColour, &ColourButton::colourChanged, m_preview, &MenuPreview::setBorderColour);
-    connect(m_back, &QCheckBox::toggled, this, &MenuSettingsPanel::ShowBackColour);
-    connect(m_backColour, &ColourButton::colourChanged, this, &MenuSettingsPanel::ShowBackColour);
-    connect(m_backOverColour, &ColourButton::colourChanged, m_preview, &MenuPreview::setBackOverColour);
-    connect(m_fontColour, &ColourButton::colourChanged, m_preview, &MenuPreview::setFontColour);
-    connect(m_fontOverColour, &ColourButton::colourChanged, m_preview, &MenuPreview::setFontOverColour);
+    connect(m_borderWidth, &NumberBox::valueChanged, this, &MenuSettingsPanel::ShowPreview);
+    connect(m_back, &QCheckBox::toggled, this, &MenuSettingsPanel::ShowPreview);
+    for (ColourButton* button : {m_borderColour, m_backColour, m_backOverColour, m_fontColour, m_fontOverColour})
+        connect(button, &ColourButton::colourChanged, this, &MenuSettingsPanel::ShowPreview);
     connect(m_browseFont, &VaButton::Click, this, &MenuSettingsPanel::ChooseFont);
 }
 
@@ -136,13 +133,7 @@ void MenuSettingsPanel::Prepare()
     m_fontName->setText(QString::fromStdString(menu.Font.Name));
     m_alpha->setValue(menu.Alpha);
 
-    m_preview->setBorderWidth(m_borderWidth->value());
-    m_preview->setBorderColour(menu.BorderColor);
-    ShowBackColour();
-    m_preview->setBackOverColour(menu.BackOverColor);
-    m_preview->setFontColour(menu.FontColor);
-    m_preview->setFontOverColour(menu.FontOverColor);
-    m_preview->setMenuFont(menu.Font);
+    ShowPreviewWithFont(menu.Font);
     m_preview->setHoveredItem(MenuPreview::NO_ITEM);
 }
 
@@ -164,9 +155,16 @@ bool MenuSettingsPanel::Commit()
     return true;
 }
 
-void MenuSettingsPanel::ShowBackColour()
+void MenuSettingsPanel::ShowPreview()
 {
-    m_preview->setBackColour(m_back->isChecked() ? m_backColour->Colour() : NO_BACKGROUND);
+    ShowPreviewWithFont(m_preview->MenuFont());
+}
+
+void MenuSettingsPanel::ShowPreviewWithFont(const Font& font)
+{
+    m_preview->setLook({m_borderWidth->value(), m_borderColour->Colour(),
+                        m_back->isChecked() ? m_backColour->Colour() : NO_BACKGROUND, m_backOverColour->Colour(),
+                        m_fontColour->Colour(), m_fontOverColour->Colour(), font});
 }
 
 void MenuSettingsPanel::ChooseFont()
@@ -174,7 +172,7 @@ void MenuSettingsPanel::ChooseFont()
     Font font = m_preview->MenuFont();
     if (!Context().Dialogs().ShowFontDialog(window(), font))
         return;
-    m_preview->setMenuFont(font);
+    ShowPreviewWithFont(font);
     m_fontName->setText(QString::fromStdString(font.Name));
 }
 

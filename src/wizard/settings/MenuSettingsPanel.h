@@ -8,6 +8,7 @@ class QLineEdit;
 namespace pagestead {
 
 class ColourButton;
+struct Font;
 class MenuPreview;
 class NumberBox;
 class VaButton;
@@ -25,7 +26,9 @@ public:
 
 private:
     void ChooseFont();
-    void ShowBackColour();
+    // Draws the fields into the preview, with the font being edited or with the given one.
+    void ShowPreview();
+    void ShowPreviewWithFont(const Font& font);
 
     QCheckBox* m_custom = nullptr;
     QWidget* m_group = nullptr;
