@@ -3,6 +3,7 @@
 #include "objects/classObjText.h"
 #include "objects/frmClass.h"
 #include "support/FakeMeasurer.h"
+#include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace {
 
 using test::ScopedProgramFolder;
 
-class RecordingMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon, Buttons) override
-    {
-        shown.push_back(text);
-        return Answer::Ok;
-    }
-    std::vector<std::string> shown;
-};
+using test::RecordingMessages;
 
 // A program folder with a plain template "Test\Plain" for vertical menus and the menu
 // engine, and a site that uses it.
@@ -228,7 +221,7 @@ TEST_F(BuildDriver, AMissingTemplateStopsTheBuildWithItsMessage)
 {
     site.ModelPath = "Test\\Missing";
     EXPECT_FALSE(site.Build_All(""));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Error loading model."}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Error loading model."}));
     EXPECT_EQ(progress.back(), "0 ") << "the display is ended all the same";
     EXPECT_TRUE(site.WidthChanged);
 }
@@ -239,7 +232,7 @@ TEST_F(BuildDriver, AFolderThatCannotBeMadeStopsTheBuild)
     const auto before = std::filesystem::current_path();
     EXPECT_FALSE(site.Build_All(""));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].find("Error creating folder."), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find("Error creating folder."), std::string::npos);
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 

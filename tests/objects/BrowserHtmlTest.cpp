@@ -355,8 +355,8 @@ TEST_F(BrowserHtml, NothingIsBuiltWithoutPicturesOrWithoutItsFolder)
     Add(Picture("a.jpg", 400, 300));
     std::ofstream(exportFolder / "Products") << "a file in the way";
     EXPECT_FALSE(gallery.BuildHTML(site, page));
-    EXPECT_EQ(messages.Shown, (std::vector<std::string>{(exportFolder / "Products").string() +
-                                                        "\r\rError creating folder.\r\rNot a directory"}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{(exportFolder / "Products").string() +
+                                                          "\r\rError creating folder.\r\rNot a directory"}));
     EXPECT_EQ(gallery.HTMLCode, "before");
     EXPECT_EQ(gallery.Height_Content, 7);
     EXPECT_EQ(converter.Calls, std::vector<std::string>{});

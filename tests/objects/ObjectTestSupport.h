@@ -4,6 +4,7 @@
 #include "document/classSite.h"
 #include "objects/BuildReport.h"
 #include "objects/PageObject.h"
+#include "support/RecordingMessages.h"
 #include "util/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@
 namespace pagestead::test {
 
 // Answers every message with OK and keeps its text.
-class RecordingMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon, Buttons) override
-    {
-        Shown.push_back(text);
-        return Answer::Ok;
-    }
-    std::vector<std::string> Shown;
-};
-
 // The names in a folder, sorted, one per line.
 inline std::string Listing(const std::filesystem::path& folder)
 {

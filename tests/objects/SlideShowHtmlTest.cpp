@@ -323,8 +323,8 @@ TEST_F(SlideShowHtml, NothingIsBuiltWithoutPicturesOrWithoutTheFolders)
     std::ofstream(exportFolder / "Fair") << "a file in the way";
     EXPECT_FALSE(show.BuildHTML(site, page));
     EXPECT_EQ(show.HTMLCode, "");
-    EXPECT_EQ(messages.Shown, (std::vector<std::string>{(exportFolder / "Fair").string() +
-                                                        "\r\rError creating folder.\r\rNot a directory"}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{(exportFolder / "Fair").string() +
+                                                          "\r\rError creating folder.\r\rNot a directory"}));
 
     // Without the full-screen folder the in-page show is built all the same.
     site.Helper()->EndBuild();  // a new build: the last one ended at its failure

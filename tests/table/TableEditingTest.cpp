@@ -157,14 +157,14 @@ TEST_F(TableEditing, TypingThatWouldPassTheSizeLimitIsRefused)
         TableGrid grid = GridFromPicture({"..", ".."});
         grid.RowEdges = {0, 405, c.bottom};
         Load(model, grid);
-        messages.Shown.clear();
+        messages.shown.clear();
         Edit(0, 1);
         for (int i = 0; i < c.typed; ++i)
             model.TypeText("x");
         EXPECT_EQ(model.Field().Text, std::string(c.kept, 'x')) << c.bottom << " + " << c.typed;
         EXPECT_EQ(model.Grid().RowEdges.back(), c.bottomAfter) << c.bottom << " + " << c.typed;
         EXPECT_EQ(model.Grid().RowEdges[1], 405 + c.bottomAfter - c.bottom) << c.bottom << " + " << c.typed;
-        EXPECT_EQ(messages.Shown,
+        EXPECT_EQ(messages.TextsWithIcons(),
                   std::vector<std::string>(c.messages, "warning: Maximum size of table has been reached!"))
             << c.bottom << " + " << c.typed;
         EXPECT_EQ(Cell(0, 1).LineCount, static_cast<std::int16_t>(1 + (c.kept - 1) / 11)) << c.bottom;
@@ -288,7 +288,7 @@ TEST_F(TableEditing, TabInTheLastCellOfATableAtTheSizeLimitStaysInTheCell)
     Load(model, grid);
     Edit(1, 1);
     EXPECT_TRUE(model.KeyTab());
-    EXPECT_EQ(messages.Shown, std::vector<std::string>{"warning: Maximum size of table has been reached!"});
+    EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{"warning: Maximum size of table has been reached!"});
     EXPECT_EQ(model.Rows(), 2);
     EXPECT_EQ(model.CurRow(), 1);
     EXPECT_EQ(model.CurCol(), 1);

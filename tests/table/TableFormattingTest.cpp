@@ -86,9 +86,9 @@ TEST_F(TableFormatting, AMarginOrBorderThatWouldMakeTheTablePassTheSizeLimitIsRe
     for (const auto& change : std::vector<std::function<bool()>>{[&] { return model.SetMargin(100); },
                                                                  [&] { return model.SetBorderWidth(45); }}) {
         Load(model, grid);
-        messages.Shown.clear();
+        messages.shown.clear();
         EXPECT_FALSE(change());
-        EXPECT_EQ(messages.Shown, std::vector<std::string>{TOO_LARGE});
+        EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{TOO_LARGE});
         EXPECT_EQ(model.Grid(), grid);
         EXPECT_FALSE(model.UndoAvailable());
     }

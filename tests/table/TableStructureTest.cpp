@@ -87,7 +87,7 @@ TEST_F(TableStructure, TheNewRowOrColumnGoesRightAfterTheRectangleThatHoldsTheCu
         EXPECT_EQ(model.CurCol(), c.current.Col);
         ExpectSound();
     }
-    EXPECT_EQ(messages.Shown, std::vector<std::string>());
+    EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>());
 }
 
 TEST_F(TableStructure, ColumnsAreInsertedAsWideAsTheCurrentColumn)
@@ -125,14 +125,14 @@ TEST_F(TableStructure, AddingPastTheSizeLimitOrTheMostRowsOrColumnsIsRefused)
         grid.Cells.assign(static_cast<std::size_t>(grid.Rows() * grid.Cols()), TableCell());
         Load(model, grid);
         model.BeginEdit(c.row ? c.current : 0, c.row ? 0 : c.current);
-        messages.Shown.clear();
+        messages.shown.clear();
 
         EXPECT_EQ(c.row ? model.AddRow() : model.AddCol(), c.added) << c.edges.back() << " " << c.current;
         if (c.added) {
-            EXPECT_EQ(messages.Shown, std::vector<std::string>());
+            EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>());
             EXPECT_EQ((c.row ? model.Grid().RowEdges : model.Grid().ColEdges).back(), 30000);
         } else {
-            EXPECT_EQ(messages.Shown, std::vector<std::string>{TOO_LARGE});
+            EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{TOO_LARGE});
             EXPECT_EQ(model.Grid(), grid);
             EXPECT_FALSE(model.UndoAvailable());
             EXPECT_TRUE(model.Field().Shown);
@@ -213,16 +213,16 @@ TEST_F(TableStructure, MergingNeedsANeighbourOfTheSameHeightOrWidth)
     };
     for (const auto& c : cases) {
         LoadPicture(c.picture);
-        messages.Shown.clear();
+        messages.shown.clear();
         const bool merged = c.hor ? model.SetSizeHor(1) : model.SetSizeVer(1);
         EXPECT_EQ(merged, !c.expected.empty()) << c.picture[0] << c.picture[1];
         if (merged) {
             EXPECT_EQ(Picture(model.Grid()), c.expected);
-            EXPECT_EQ(messages.Shown, std::vector<std::string>());
+            EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>());
             EXPECT_TRUE(model.UndoAvailable());
         } else {
             EXPECT_EQ(Picture(model.Grid()), c.picture[0] + "/" + c.picture[1] + "/");
-            EXPECT_EQ(messages.Shown, std::vector<std::string>{MERGE_REFUSED});
+            EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{MERGE_REFUSED});
             EXPECT_FALSE(model.UndoAvailable());
         }
         ExpectSound();
@@ -238,7 +238,7 @@ TEST_F(TableStructure, WithoutANeighbourOrASpanThereIsNothingToMergeOrUnmerge)
     EXPECT_FALSE(model.SetSizeHor(-1));
     EXPECT_FALSE(model.SetSizeVer(-1));
     EXPECT_FALSE(model.SetSizeHor(2));
-    EXPECT_EQ(messages.Shown, std::vector<std::string>());
+    EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>());
     EXPECT_EQ(Picture(model.Grid()), "ab/");
 }
 
@@ -428,7 +428,7 @@ TEST_F(TableStructure, ABorderDragPastTheSizeLimitIsRefusedInTheDirectionDragged
     Load(model, grid);
     model.BeginEdit(0, 0, false);
     EXPECT_FALSE(model.ResizeCol(200));
-    EXPECT_EQ(messages.Shown, std::vector<std::string>{TOO_LARGE});
+    EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{TOO_LARGE});
     EXPECT_EQ(model.Grid(), grid);
     // A wide table still lets its rows grow.
     EXPECT_TRUE(model.ResizeRow(200));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FakeMeasurer.h"
+#include "support/RecordingMessages.h"
 #include "table/TableModel.h"
 #include "util/MessageService.h"
 
@@ -48,17 +49,6 @@ inline void PrintTo(const TableGrid& grid, std::ostream* os)
 }  // namespace pagestead
 
 namespace pagestead::test {
-
-class RecordingMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon icon, Buttons) override
-    {
-        static const char* const ICONS[] = {"none", "error", "warning", "question", "information"};
-        Shown.push_back(std::string(ICONS[static_cast<int>(icon)]) + ": " + text);
-        return Answer::Ok;
-    }
-    std::vector<std::string> Shown;
-};
 
 class FakeClipboard final : public TableClipboard {
 public:

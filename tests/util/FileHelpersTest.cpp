@@ -1,6 +1,7 @@
 #include "util/FileHelpers.h"
 
 #include "TestSupport.h"
+#include "support/RecordingMessages.h"
 #include "util/Texts.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,9 @@ namespace fs = std::filesystem;
 namespace pagestead {
 namespace {
 
+using test::RecordingMessages;
 using test::ScopedEnv;
 using test::ScopedProgramFolder;
-
-class RecordingMessages final : public MessageService {
-public:
-    struct Message {
-        std::string text;
-        Icon icon;
-    };
-    Answer Show(const std::string& text, Icon icon, Buttons) override
-    {
-        shown.push_back({text, icon});
-        return Answer::Ok;
-    }
-    std::vector<Message> shown;
-};
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
