@@ -1,9 +1,10 @@
 #pragma once
 
-// A message service and a progress panel that record what the upload shows, and the user's
-// abort in the middle of a file.
+// A progress panel that records what the upload shows, and the user's abort in the middle of
+// a file; the upload's messages go to the test support's recording message service.
 #include "publish/CurlTransfer.h"
 #include "publish/FtpUpload.h"
+#include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,46 +20,6 @@
 #include <vector>
 
 namespace pagestead::test {
-
-struct Shown {
-    std::string text;
-    MessageService::Icon icon;
-    MessageService::Buttons buttons;
-    bool operator==(const Shown&) const = default;
-};
-
-inline void PrintTo(const Shown& shown, std::ostream* out)
-{
-    *out << "{\"" << shown.text << "\", icon " << static_cast<int>(shown.icon) << ", buttons "
-         << static_cast<int>(shown.buttons) << "}";
-}
-
-// Answers questions from a queue; onQuestion runs before each answer is given.
-class RecordingMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon icon, Buttons buttons) override
-    {
-        std::lock_guard lock(m_mutex);
-        shown.push_back({text, icon, buttons});
-        if (buttons != Buttons::AbortRetryIgnore)
-            return Answer::Ok;
-        if (onQuestion)
-            onQuestion();
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text;
-            return Answer::Abort;
-        }
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<Shown> shown;
-    std::deque<Answer> answers;
-    std::function<void()> onQuestion;
-
-private:
-    std::mutex m_mutex;
-};
 
 class RecordingProgress final : public UploadProgress {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
 // A message service that records what it is asked to show and answers as a user would: a
-// question (anything but a plain OK) takes the next queued answer or, with none queued, its
-// first button (OK, Yes, Abort or Retry); with QuestionsMustBeAnswered an unqueued question
-// fails the test. Messages may come from several threads.
+// question (anything but a plain OK) takes the next queued answer. A question with none
+// queued fails the test, unless questionsMustBeAnswered is switched off: it then gets its
+// first button (OK, Yes, Abort or Retry). Messages may come from several threads.
 #include "util/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ public:
     std::vector<Shown> shown;
     std::deque<Answer> answers;
     std::function<void()> onQuestion;  // runs before a question is answered
-    bool questionsMustBeAnswered = false;
+    bool questionsMustBeAnswered = true;
 
 private:
     mutable std::mutex m_mutex;
