@@ -2,9 +2,11 @@
 // with any Qt version, into the folder given as the only argument.
 //
 // Each bitmap is 18 x 18 pixels: 8-pixel corners around a 2-pixel middle band, which the
-// button stretches. The fill changes only from row to row and the middle band (rows and
-// columns 8 and 9) is uniform, so the stretched pieces join without seams. The pixels
-// outside the rounded frame are transparent: the button's own colour shows there.
+// button stretches. The looks are flat, as the window's side bar: one fill, a one-pixel
+// border and corners rounded with a radius of 4 pixels. The fill is light in every look, so
+// that the dark caption and the focus ring the button draws 3 pixels inside its edges stay
+// readable whatever the palette; the pixels outside the rounded corners are transparent (the
+// button's own colour shows there) and the curve itself is anti-aliased.
 
 #include <QColor>
 #include <QDir>
@@ -12,71 +14,46 @@
 #include <QString>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
 constexpr int SIZE = 18;
-constexpr int LAST = SIZE - 1;
+constexpr double RADIUS = 4.0;  // of the outer edge, pixels
+constexpr int SAMPLES = 8;      // per pixel and axis, for the coverage of the curve
 
 struct LookColours {
     const char* name;
     QRgb border;
-    QRgb top;                         // first inner row
-    QRgb middle;                      // the middle band
-    QRgb bottom;                      // last inner row
-    std::optional<QRgb> ring;         // a one-pixel ring inside the frame
-    std::optional<QRgb> innerShadow;  // the inner row and column along the top and left
+    QRgb fill;
 };
 
-QRgb mix(QRgb from, QRgb to, double t)
+// Whether the point (pixels, from the top-left corner of the bitmap) lies inside the square
+// inset by the given width, whose corners are rounded with RADIUS less the inset.
+bool inside(double x, double y, double inset)
 {
-    const auto channel = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
-    return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)), channel(qBlue(from), qBlue(to)));
-}
-
-// The fill of an inner row: a gradient from the top to the band, the band, a gradient to
-// the bottom.
-QRgb rowFill(const LookColours& look, int y)
-{
-    if (y <= 7)
-        return mix(look.top, look.middle, (y - 1) / 7.0);
-    if (y <= 9)
-        return look.middle;
-    return mix(look.middle, look.bottom, (y - 9) / 7.0);
-}
-
-bool isFrame(int x, int y)
-{
-    const bool edgeColumn = x == 0 || x == LAST;
-    const bool edgeRow = y == 0 || y == LAST;
-    if (edgeColumn && edgeRow)
+    const double low = inset;
+    const double high = SIZE - inset;
+    if (x < low || x > high || y < low || y > high)
         return false;
-    if (edgeRow)
-        return x >= 2 && x <= LAST - 2;
-    if (edgeColumn)
-        return y >= 2 && y <= LAST - 2;
-    return (x == 1 || x == LAST - 1) && (y == 1 || y == LAST - 1);
+    const double radius = RADIUS - inset;
+    const double cx = x < low + radius ? low + radius : x > high - radius ? high - radius : x;
+    const double cy = y < low + radius ? low + radius : y > high - radius ? high - radius : y;
+    const double dx = x - cx;
+    const double dy = y - cy;
+    return dx * dx + dy * dy <= radius * radius;
 }
 
-// The pixels that round the corners off: the frame colour, faint.
-bool isCornerShade(int x, int y)
+// The share of the pixel's samples inside the rounded square inset by the width (0 to 1).
+double coverage(int px, int py, double inset)
 {
-    const bool nearColumn = x == 1 || x == LAST - 1;
-    const bool nearRow = y == 1 || y == LAST - 1;
-    const bool edgeColumn = x == 0 || x == LAST;
-    const bool edgeRow = y == 0 || y == LAST;
-    return (nearColumn && edgeRow) || (edgeColumn && nearRow);
-}
-
-bool isOutside(int x, int y)
-{
-    return (x == 0 || x == LAST) && (y == 0 || y == LAST);
-}
-
-bool touchesFrame(int x, int y)
-{
-    return x == 1 || x == LAST - 1 || y == 1 || y == LAST - 1;
+    int count = 0;
+    for (int sy = 0; sy < SAMPLES; ++sy) {
+        for (int sx = 0; sx < SAMPLES; ++sx) {
+            if (inside(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES, inset))
+                ++count;
+        }
+    }
+    return static_cast<double>(count) / (SAMPLES * SAMPLES);
 }
 
 QImage draw(const LookColours& look)
@@ -84,18 +61,19 @@ QImage draw(const LookColours& look)
     QImage image(SIZE, SIZE, QImage::Format_ARGB32);
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
-            QRgb pixel = rowFill(look, y);
-            if (isOutside(x, y))
-                pixel = qRgba(0, 0, 0, 0);
-            else if (isCornerShade(x, y))
-                pixel = qRgba(qRed(look.border), qGreen(look.border), qBlue(look.border), 0x50);
-            else if (isFrame(x, y))
-                pixel = look.border;
-            else if (look.ring && touchesFrame(x, y))
-                pixel = *look.ring;
-            else if (look.innerShadow && (x == 1 || y == 1))
-                pixel = *look.innerShadow;
-            image.setPixel(x, y, pixel);
+            const double outer = coverage(x, y, 0.0);
+            const double fill = coverage(x, y, 1.0);
+            const double border = outer - fill;
+            if (outer <= 0.0) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            // The border and fill shares of the pixel, mixed; its opacity is their sum.
+            const auto channel = [&](int (*part)(QRgb)) {
+                return static_cast<int>((part(look.border) * border + part(look.fill) * fill) / outer + 0.5);
+            };
+            image.setPixel(x, y,
+                           qRgba(channel(qRed), channel(qGreen), channel(qBlue), static_cast<int>(outer * 255 + 0.5)));
         }
     }
     return image;
@@ -110,15 +88,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    // Up: a white just tinted (set apart from a plain white surface) on a subtle slate border.
+    // Over: a pale blue with a light blue border. Down: a deeper blue fill with the accent
+    // blue border. Disabled: grey on grey, the border faint.
     const LookColours looks[] = {
-        {"BMP_BTN_Up", qRgb(0x70, 0x80, 0x94), qRgb(0xFF, 0xFF, 0xFF), qRgb(0xEF, 0xEF, 0xEA), qRgb(0xD8, 0xD6, 0xCC),
-         std::nullopt, std::nullopt},
-        {"BMP_BTN_Down", qRgb(0x5C, 0x6A, 0x7C), qRgb(0xCF, 0xCD, 0xC3), qRgb(0xE0, 0xDF, 0xD7), qRgb(0xEC, 0xEB, 0xE5),
-         std::nullopt, qRgb(0xB9, 0xB7, 0xAD)},
-        {"BMP_BTN_Over", qRgb(0x70, 0x80, 0x94), qRgb(0xFF, 0xFF, 0xFF), qRgb(0xF7, 0xF7, 0xF3), qRgb(0xE0, 0xDE, 0xD4),
-         qRgb(0xF2, 0xB2, 0x4A), std::nullopt},
-        {"BMP_BTN_Disabled", qRgb(0xC2, 0xC0, 0xB6), qRgb(0xF4, 0xF3, 0xEE), qRgb(0xF4, 0xF3, 0xEE),
-         qRgb(0xF4, 0xF3, 0xEE), std::nullopt, std::nullopt},
+        {"BMP_BTN_Up", qRgb(0xCB, 0xD5, 0xE1), qRgb(0xFC, 0xFD, 0xFE)},
+        {"BMP_BTN_Down", qRgb(0x25, 0x63, 0xEB), qRgb(0xE0, 0xEB, 0xFC)},
+        {"BMP_BTN_Over", qRgb(0x60, 0xA5, 0xFA), qRgb(0xEE, 0xF4, 0xFE)},
+        {"BMP_BTN_Disabled", qRgb(0xE2, 0xE8, 0xF0), qRgb(0xF1, 0xF5, 0xF9)},
     };
     for (const LookColours& look : looks) {
         const QString path = folder.filePath(QString::fromLatin1(look.name) + QStringLiteral(".png"));
