@@ -26,9 +26,9 @@
 #include "wizard/core/RecoveryStore.h"
 #include "wizard/core/WindowShape.h"
 #include "wizard/panels/PanelFactory.h"
-#include "wizard/panels/PanelWidgets.h"
 #include "wizard/panels/ProjectPanel.h"
 #include "wizard/panels/UploadPanel.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "util/ErrorLog.h"
 #include "util/IniFile.h"
 #include "util/ProgramFolder.h"
+#include "util/ProgramVersion.h"
 #include "util/Texts.h"
 #include "wizard/Artwork.h"
 #include "wizard/MainWindow.h"
@@ -26,10 +27,6 @@
 
 #include <exception>
 
-#ifndef PAGESTEAD_VERSION
-#define PAGESTEAD_VERSION "0.0.0"
-#endif
-
 namespace pagestead {
 
 namespace {
@@ -47,7 +44,7 @@ QWidget* ShowSplash()
     logo->setPixmap(LogoPicture(splash->devicePixelRatioF()));
     layout->addWidget(logo);
     layout->addStretch(1);
-    auto* version = new QLabel(QStringLiteral("Version: ") + QStringLiteral(PAGESTEAD_VERSION), splash);
+    auto* version = new QLabel(QStringLiteral("Version: ") + QLatin1String(PROGRAM_VERSION), splash);
     auto* reseller = new QLabel(
         QString::fromStdString(ReadIni("Settings", "splash", "", 128, (ProgramFolder() / "VaDlrCfg.dat").string())),
         splash);
@@ -87,7 +84,7 @@ int RunPagestead()
                             QStringLiteral(" - ") +
                             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
         WriteErrorLog("Debug Log File: " + now.toStdString(), {}, false);
-        WriteErrorLog(std::string("Pagestead Version: ") + PAGESTEAD_VERSION);
+        WriteErrorLog(std::string("Pagestead Version: ") + PROGRAM_VERSION);
 
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen || qRound(screen->logicalDotsPerInchX()) != 96) {

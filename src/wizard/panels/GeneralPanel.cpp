@@ -7,7 +7,7 @@
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 #include "wizard/widgets/TextBox.h"
 
 #include <QEvent>

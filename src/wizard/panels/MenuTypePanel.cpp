@@ -6,7 +6,7 @@
 #include "util/Texts.h"
 #include "wizard/Artwork.h"
 #include "wizard/WizardContext.h"
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include <QHBoxLayout>
 

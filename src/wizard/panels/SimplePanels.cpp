@@ -7,7 +7,7 @@
 #include "wizard/Artwork.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 #include "wizard/widgets/TextBox.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 #include "wizard/widgets/TextBox.h"
 
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
-#include "wizard/panels/PanelWidgets.h"
 #include "wizard/settings/PageSchematic.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include <QCheckBox>
 #include <QEvent>

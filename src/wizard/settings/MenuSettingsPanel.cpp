@@ -4,10 +4,10 @@
 #include "document/classSite.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
-#include "wizard/widgets/PanelWidgets.h"
 #include "wizard/settings/MenuPreview.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

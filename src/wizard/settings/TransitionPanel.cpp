@@ -10,8 +10,8 @@
 #include "util/ProgramFolder.h"
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
-#include "wizard/panels/PanelWidgets.h"
 #include "wizard/widgets/NumberBox.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "wizard/panels/PanelWidgets.h"
+#include "wizard/widgets/PanelWidgets.h"
 
 #include "controls/VaButton.h"
 #include "wizard/Artwork.h"
