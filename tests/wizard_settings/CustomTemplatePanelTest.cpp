@@ -1,7 +1,9 @@
+#include "Contrast.h"
 #include "FakeServices.h"
 
 #include "controls/VaButton.h"
 #include "util/Texts.h"
+#include "wizard/Artwork.h"
 #include "wizard/settings/CustomTemplatePanel.h"
 #include "wizard/settings/PageSchematic.h"
 #include "wizard/widgets/ColourButton.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace pagestead;
 using pagestead::test::PanelFixture;
@@ -346,6 +349,74 @@ private slots:
         QTest::mouseMove(drawing, QPoint(1, 1));
         QCOMPARE(drawing->HoveredFrame(), PageSchematic::NO_FRAME);
         QCOMPARE(drawing->CurrentFrame(), 1);
+    }
+
+    // The note is read against what is really behind it: the panel in a window of the
+    // wizard's style sheet, or in a dark palette. The text colour is the one the note's
+    // palette holds once styled; the rendered glyphs must reach the same contrast.
+    void noteIsReadable_data()
+    {
+        QTest::addColumn<bool>("windowStyleSheet");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("wizard window, top bar") << true << false << 1;
+        QTest::newRow("wizard window, background") << true << false << 0;
+        QTest::newRow("dark palette") << false << true << 1;
+        QTest::newRow("dark palette under the wizard's style sheet") << true << true << 1;
+    }
+    void noteIsReadable()
+    {
+        QFETCH(bool, windowStyleSheet);
+        QFETCH(bool, dark);
+        QFETCH(int, frame);
+        PanelFixture fixture;
+        QWidget window;
+        if (dark) {
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+            palette.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+            palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+            palette.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+            palette.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
+            window.setPalette(palette);
+        } else {
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, QColor(0xF8, 0xFA, 0xFC));  // the wizard's panel area
+            window.setPalette(palette);
+        }
+        if (windowStyleSheet)
+            window.setStyleSheet(WindowStyleSheet());
+        auto* panel = new CustomTemplatePanel(fixture.context, &window);
+        (new QVBoxLayout(&window))->addWidget(panel);
+        window.resize(700, 440);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        panel->Prepare();
+        if (frame != 1) {
+            const QRectF box = panel->findChild<PageSchematic*>()->FrameRect(frame);
+            QTest::mouseClick(panel->findChild<PageSchematic*>(), Qt::LeftButton, {},
+                              (box.topLeft() + QPointF(12, 12)).toPoint());
+            QCOMPARE(panel->CurrentFrame(), frame);
+        }
+        auto* note = test::FindField<QLabel>(*panel, "note");
+        QVERIFY(!note->text().isEmpty());
+
+        const QImage shot = window.grab(QRect(note->mapTo(&window, QPoint(0, 0)), note->size())).toImage();
+        // Beside the first line, left of its text: the background the note stands on.
+        const QColor back = shot.pixelColor(2, shot.height() / 2);
+        const QColor text = note->palette().color(note->foregroundRole());
+        QVERIFY2(
+            test::ContrastRatio(text, back) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3").arg(text.name(), back.name()).arg(test::ContrastRatio(text, back))));
+        double strongest = 1;
+        // Inside the box's rounded corners, where only the text is drawn over the background.
+        for (int y = 6; y < shot.height() - 6; ++y) {
+            for (int x = 6; x < shot.width() - 6; ++x)
+                strongest = std::max(strongest, test::ContrastRatio(shot.pixelColor(x, y), back));
+        }
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+        QVERIFY2(strongest <= test::ContrastRatio(text, back) + 0.01, "the glyphs are drawn in another colour");
     }
 };
 

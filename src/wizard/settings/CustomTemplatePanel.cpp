@@ -181,7 +181,10 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
     m_note->setObjectName(QStringLiteral("note"));
     m_note->setWordWrap(true);
     m_note->setTextFormat(Qt::PlainText);
-    m_note->setForegroundRole(QPalette::PlaceholderText);
+    // The note stands in a box of its own colours (slate 700 on slate 100, about 9.4:1), so
+    // that it stays readable whatever the palette or the window's style sheet says.
+    m_note->setStyleSheet(QStringLiteral("QLabel { color: #334155; background: #f1f5f9; border: 1px solid #e2e8f0; "
+                                         "border-radius: 6px; padding: 6px 8px; }"));
     side->addWidget(m_note);
     side->addStretch(1);
 
