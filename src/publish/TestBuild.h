@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace pagestead {
@@ -15,5 +16,9 @@ std::string TestBuild(classSite& site, const std::string& currentPage, bool only
 // Opens the file with the desktop's web browser (xdg-open). False, with error saying why,
 // when no browser could be started.
 bool OpenInBrowser(const std::string& path, std::string& error);
+
+// Something that opens a file or address in a browser as OpenInBrowser does; tests record
+// the call instead.
+using BrowserOpener = std::function<bool(const std::string& path, std::string& error)>;
 
 }  // namespace pagestead

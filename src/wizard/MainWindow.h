@@ -1,37 +1,37 @@
 #pragma once
 
+#include "publish/TestBuild.h"
+#include "wizard/BrowserLauncher.h"
+#include "wizard/CaptionArea.h"
+#include "wizard/ProgressPanel.h"
+#include "wizard/ProjectController.h"
+#include "wizard/SectionColumn.h"
+#include "wizard/UploadController.h"
 #include "wizard/WizardContext.h"
 #include "wizard/core/Navigation.h"
 
 #include <QWidget>
 
-#include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-class QLabel;
 class QLayout;
-class QMenu;
-class QProgressBar;
 class QStackedWidget;
-class QTimer;
 
 namespace pagestead {
 
+class BuildController;
+class FrameButtons;
 class MessageService;
+class ModelCatalogue;
+class PictureConverter;
+class ProjectPanel;
+class RecoveryStore;
+class TextMeasurer;
+class VaButton;
 class WizardDialogs;
 class WizardPanel;
-class VaButton;
-class ProjectPanel;
-class TextMeasurer;
-class PictureConverter;
-class ModelCatalogue;
-class RecoveryStore;
-class FtpUpload;
-class Transfer;
-struct UploadSettings;
 
 // What the window needs from outside; tests pass fakes and temporary folders.
 struct MainWindowServices {
@@ -40,17 +40,18 @@ struct MainWindowServices {
     TextMeasurer& measurer;
     PictureConverter& converter;
     RecoveryStore* recovery = nullptr;  // none: no recovery copies
-    // Opens a file or address in the desktop's browser; false with the reason when none
-    // could be started. Tests record the call.
-    std::function<bool(const std::string& path, std::string& error)> openInBrowser;
-    // Makes the transfer of an upload; tests point it at a local server.
-    std::function<std::unique_ptr<class Transfer>(const UploadSettings&)> makeTransfer;
+    // Opens a file or address in the desktop's browser; empty: OpenInBrowser. Tests record
+    // the call.
+    BrowserOpener openInBrowser;
+    // Makes the transfer of an upload; empty: libcurl. Tests point it at a local server.
+    TransferFactory makeTransfer;
 };
 
-// frmMain: the wizard. A column of six section buttons, a title line, the panel shown, the
-// header (Help, Save, Test) and Back / Next / Exit, or Ok / Cancel on the pop-up panels.
-// Builds and uploads run on a worker thread; the window stays responsive and is marked
-// busy meanwhile.
+// frmMain: the wizard. A frame that shows one panel at a time and routes the navigation
+// between them: a column of six section buttons, a title line, the panel shown, the header
+// (Help, Save, Test) and Back / Next / Exit, or Ok / Cancel on the pop-up panels. The
+// project's life, the builds and the upload are held by controllers of their own; builds and
+// uploads run on a worker thread while the window is marked busy.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,9 +65,9 @@ public:
     // WizardState.
     int CurrentPanel() const { return m_currentPanel; }
     int CurrentSection() const { return m_currentSection; }
-    bool Modified() const { return m_modified; }
-    bool ProjectOpen() const { return m_projectOpen; }
-    void SetProjectOpen(bool open) { m_projectOpen = open; }
+    bool Modified() const { return m_project->Modified(); }
+    bool ProjectOpen() const { return m_project->ProjectOpen(); }
+    void SetProjectOpen(bool open) { m_project->SetProjectOpen(open); }
     bool Busy() const { return m_busy; }
     WizardContext& Context() { return m_context; }
 
@@ -74,14 +75,14 @@ public:
     void PreparePanel(int n);
     bool CommitPanel();
     void MarkSection(int n);
-    void EnableSections(bool enabled);
+    void EnableSections(bool enabled) { m_sections->EnableAll(enabled); }
     void SetBusy(bool busy);
-    bool SaveData(bool saveAs);
+    bool SaveData(bool saveAs) { return m_project->SaveData(saveAs); }
     // Opens path in the browser; message 11 when that fails.
-    void ShellOpen(const std::string& path);
+    void ShellOpen(const std::string& path) { m_browser->ShellOpen(path); }
     // Opens path in the browser without holding the window up; false with the reason when
     // no browser could be started.
-    bool LaunchBrowser(const std::string& path, std::string& error);
+    bool LaunchBrowser(const std::string& path, std::string& error) { return m_browser->Launch(path, error); }
 
     // The navigation buttons, as a user presses them.
     void Next();
@@ -97,24 +98,17 @@ public:
     void SetTestOnlyThisPage(bool onlyPage) { m_testOnlyPage = onlyPage; }
     bool TestOnlyThisPage() const { return m_testOnlyPage; }
     // Section button state (0 normal, 1 disabled, 2 current).
-    int SectionState(int index) const;
+    int SectionState(int index) const { return m_sections->State(index); }
     WizardPanel* Panel(int n) const;
     // The upload of panel 10 (Next there): runs until it has ended.
     void StartUpload();
-    // Escape on panel 10 while an upload runs: asks 4001 and aborts on OK.
-    void AskAbortUpload();
     // Writes a recovery copy now when a project is open and modified.
-    void WriteRecoveryCopy();
+    void WriteRecoveryCopy() { m_project->WriteRecoveryCopy(); }
     // After a crash: offers the copies left behind and opens the one chosen.
-    void OfferRecovery();
-    // The progress panel, fed by the build status (an empty message hides it).
-    void ShowBuildStatus(const std::string& message, int percent);
-    bool ProgressVisible() const;
-    QString ProgressLabel() const;
-    QString TitleLine() const;
-
-    // Project being replaced by panel 1's commit (new or loaded).
-    void ReplaceSite(std::unique_ptr<class classSite> site);
+    void OfferRecovery() { m_project->OfferRecovery(); }
+    bool ProgressVisible() const { return m_progress->isVisible(); }
+    QString ProgressLabel() const { return m_progress->Label(); }
+    QString TitleLine() const { return m_title->Title(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -126,61 +120,35 @@ protected:
 
 private:
     void BuildFrame();
-    QWidget* BuildSections();
-    QLayout* BuildCaption(QWidget* main);
     QWidget* BuildPanelArea(QWidget* main);
-    QLayout* BuildButtons(QWidget* main);
     // Next or Back: commits the panel shown, runs the step's work, shows where it leads.
     void Navigate(Direction direction);
+    // Commits the panel shown, then shows panel n inside SetBusy.
+    void GoToPanel(int n);
     void AddPanels();
-    // Runs a build or a test build on a worker thread while the window shows its progress,
-    // then tells what went wrong (message 8 with the reason) or which files were left out.
-    bool RunBuild(const std::string& pageKey, bool test, std::string* pageToOpen);
-    void ShowBuildReport(bool built);
     bool KeyPressed(QKeyEvent* event);
-    void SetButtonState(VaButton* button, bool enabled);
-    bool ApplyShape();
-    // The window closes: the upload running is aborted and its command ended at once.
-    void CancelUpload();
 
     MainWindowServices m_services;
-    std::unique_ptr<ModelCatalogue> m_catalogue;
     WizardContext m_context;
+    std::unique_ptr<ModelCatalogue> m_catalogue;
+    std::unique_ptr<BrowserLauncher> m_browser;
+    ProjectController* m_project = nullptr;
+    std::unique_ptr<BuildController> m_build;
+    std::unique_ptr<UploadController> m_upload;
     std::map<int, WizardPanel*> m_panels;
-    std::map<VaButton*, bool> m_frameButtonEnabled;  // what the panel shown wants of the frame's buttons
-    ProjectPanel* m_projectPanel = nullptr;
 
     int m_currentPanel = -1;
     int m_currentSection = -1;
-    bool m_modified = false;
-    bool m_projectOpen = false;
     bool m_busy = false;
     bool m_testOnlyPage = false;
     bool m_closing = false;
 
-    QLabel* m_title = nullptr;
+    SectionColumn* m_sections = nullptr;
+    CaptionArea* m_title = nullptr;
     QStackedWidget* m_stack = nullptr;
-    QWidget* m_progressPanel = nullptr;
-    QLabel* m_progressLabel = nullptr;
-    QProgressBar* m_progressBar = nullptr;
-    std::array<VaButton*, 6> m_sections{};
-    VaButton* m_back = nullptr;
-    VaButton* m_next = nullptr;
-    VaButton* m_exit = nullptr;
-    VaButton* m_ok = nullptr;
-    VaButton* m_cancel = nullptr;
-    VaButton* m_help = nullptr;
-    VaButton* m_save = nullptr;
-    VaButton* m_saveArrow = nullptr;
-    VaButton* m_test = nullptr;
-    VaButton* m_testArrow = nullptr;
-    VaButton* m_minimise = nullptr;
+    ProgressPanel* m_progress = nullptr;
+    FrameButtons* m_frameButtons = nullptr;
     VaButton* m_close = nullptr;
-    QMenu* m_saveMenu = nullptr;
-    QMenu* m_testMenu = nullptr;
-    QTimer* m_recoveryTimer = nullptr;
-    FtpUpload* m_upload = nullptr;  // the upload running, and its transfer
-    Transfer* m_transfer = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };
