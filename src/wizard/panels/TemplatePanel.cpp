@@ -202,9 +202,14 @@ void TemplatePanel::NodeClicked(QTreeWidgetItem* item)
     }
 }
 
+// The window hands the panel every key first; the keys act on the tree only while the tree
+// has the focus, so that Space still presses a focused button.
 bool TemplatePanel::HandleKey(QKeyEvent* event)
 {
     QTreeWidget* tree = VisibleTree();
+    const QWidget* focus = window()->focusWidget();
+    if (!focus || (focus != tree && !tree->isAncestorOf(focus)))
+        return false;
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control && event->key() == Qt::Key_E) {
         for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)

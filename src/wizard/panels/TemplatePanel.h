@@ -21,6 +21,7 @@ public:
     TemplatePanel(WizardContext& context, const ModelCatalogue& catalogue, QWidget* parent);
     void Prepare() override;
     bool Commit() override;
+    // Ctrl+E, Ctrl+R and Space on the visible tree, while it has the focus.
     bool HandleKey(QKeyEvent* event) override;
 
     QTreeWidget* Tree(int structureType) const { return m_trees[structureType == 1 ? 1 : 0]; }
