@@ -5,6 +5,7 @@
 #include "document/classSite.h"
 #include "objects/frmClass.h"
 #include "publish/CurlTransfer.h"
+#include "publish/SiteUpload.h"
 #include "publish/TestBuild.h"
 #include "publish/UploadWorker.h"
 #include "util/AtomicSave.h"
@@ -254,23 +255,13 @@ int Upload(const std::string& projectFile, const std::function<std::string()>& a
     classSite site;
     if (!LoadProject(projectFile, site, err))
         return EXIT_FAILED;
-    UploadSettings settings;
-    settings.address = site.FTPAddress;
-    settings.login = site.FTPLogin;
-    settings.folder = site.FTPFolder;
-    settings.exportFolder = site.ExportFolder();
-    settings.password = Trim(site.FTPSavePassword ? site.FTPPassword : std::string());
-    if (settings.password.empty() && !Trim(site.FTPAddress).empty() && !Trim(site.FTPLogin).empty())
+    UploadSettings settings = UploadSettingsOf(site, SavedPassword(site));
+    if (settings.password.empty() && !settings.address.empty() && !settings.login.empty())
         settings.password = Trim(askPassword());
 
     UploadMessages messages(err, terminal);
     UploadBar bar(err, terminal);
-    CurlTransferOptions options;
-    options.address = settings.address;
-    options.login = settings.login;
-    options.password = settings.password;
-    options.caFile = caFile;
-    UploadWorker worker(std::make_unique<CurlTransfer>(std::move(options)), messages, bar);
+    UploadWorker worker(std::make_unique<CurlTransfer>(TransferOptionsOf(settings, caFile)), messages, bar);
     worker.Start(settings);
     bool aborting = false;
     while (!worker.Finished()) {

@@ -3,6 +3,7 @@
 #include "controls/VaButton.h"
 #include "document/classSite.h"
 #include "generator/ModelCatalogue.h"
+#include "publish/SiteUpload.h"
 #include "util/ErrorLog.h"
 #include "util/FileHelpers.h"
 #include "util/IniFile.h"
@@ -362,14 +363,8 @@ void MainWindow::StartUpload()
 {
     if (m_busy || !m_context.HasSite())
         return;
-    classSite& site = m_context.Site();
     auto* panel = static_cast<UploadPanel*>(Panel(10));
-    UploadSettings settings;
-    settings.address = Trim(site.FTPAddress);
-    settings.login = Trim(site.FTPLogin);
-    settings.folder = Trim(site.FTPFolder);
-    settings.password = Trim(panel->TypedPassword());
-    settings.exportFolder = site.ExportFolder();
+    const UploadSettings settings = UploadSettingsOf(m_context.Site(), panel->TypedPassword());
     WriteRecoveryCopy();
     SetBusy(true);
     panel->setEnabled(false);

@@ -1,6 +1,6 @@
 #include "wizard/UploadController.h"
 
-#include "publish/CurlTransfer.h"
+#include "publish/SiteUpload.h"
 #include "util/MessageService.h"
 #include "util/Texts.h"
 #include "wizard/ProgressPanel.h"
@@ -38,11 +38,7 @@ UploadController::UploadController(MessageService& messages, TransferFactory mak
 {
     if (!m_makeTransfer)
         m_makeTransfer = [](const UploadSettings& settings) -> std::unique_ptr<Transfer> {
-            CurlTransferOptions options;
-            options.address = settings.address;
-            options.login = settings.login;
-            options.password = settings.password;
-            return std::make_unique<CurlTransfer>(std::move(options));
+            return std::make_unique<CurlTransfer>(TransferOptionsOf(settings));
         };
 }
 

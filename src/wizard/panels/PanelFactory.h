@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publish/TestBuild.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ struct PanelCallbacks {
     std::function<void()> closeProject;                 // ProjectOpen = false, sections disabled
     std::function<void()> saveData;                     // SaveData(false)
     std::function<void(const std::string&)> shellOpen;  // ShellOpen, message 11 on failure
-    std::function<bool(const std::string& path, std::string& error)> openInBrowser;
+    BrowserOpener openInBrowser;
     std::function<void(bool)> setBusy;
     const ModelCatalogue* catalogue = nullptr;
 };

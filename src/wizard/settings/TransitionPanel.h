@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publish/TestBuild.h"
 #include "wizard/WizardPanel.h"
 
 #include <filesystem>
@@ -35,7 +36,7 @@ std::string TransitionDuration(int delay);
 class TransitionPanel : public WizardPanel {
     Q_OBJECT
 public:
-    using BrowserOpener = std::function<bool(const std::string& path, std::string& error)>;
+    using BrowserOpener = pagestead::BrowserOpener;
 
     // Opens previews with OpenInBrowser and writes them into the system's temporary folder.
     explicit TransitionPanel(WizardContext& context, QWidget* parent = nullptr);
