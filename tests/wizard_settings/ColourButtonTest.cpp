@@ -16,8 +16,8 @@ private slots:
         FakeDialogs dialogs;
         dialogs.colourAnswers = {0x123456};
         ColourButton button(dialogs);
-        button.setColour(0x00C0FF);
-        QSignalSpy changed(&button, &ColourButton::colourChanged);
+        button.SetColour(0x00C0FF);
+        QSignalSpy changed(&button, &ColourButton::ColourChanged);
 
         QTest::mouseClick(&button, Qt::LeftButton);
 
@@ -33,8 +33,8 @@ private slots:
     {
         FakeDialogs dialogs;  // no answer: cancelled
         ColourButton button(dialogs);
-        button.setColour(0xFFFFFF);
-        QSignalSpy changed(&button, &ColourButton::colourChanged);
+        button.SetColour(0xFFFFFF);
+        QSignalSpy changed(&button, &ColourButton::ColourChanged);
 
         QTest::mouseClick(&button, Qt::LeftButton);
 
@@ -49,8 +49,8 @@ private slots:
         FakeDialogs dialogs;
         ColourButton button(dialogs);
         button.resize(button.sizeHint());
-        QSignalSpy changed(&button, &ColourButton::colourChanged);
-        button.setColour(0x0000FF);
+        QSignalSpy changed(&button, &ColourButton::ColourChanged);
+        button.SetColour(0x0000FF);
         QCOMPARE(changed.count(), 0);
         const QImage picture = button.grab().toImage();
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(255, 0, 0));

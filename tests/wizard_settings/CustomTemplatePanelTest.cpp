@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!p.option("Color:")->Value());
         QCOMPARE(p.field<QLineEdit>("imageBox")->text(), QStringLiteral("/home/anna/top.gif"));
         QCOMPARE(p.field<ColourButton>("colour")->Colour(), 0x111111);
-        QCOMPARE(p.field<NumberBox>("height")->value(), 120);
+        QCOMPARE(p.field<NumberBox>("height")->Value(), 120);
         QCOMPARE(p.field<QLineEdit>("fontName")->text(), QStringLiteral("Verdana"));
         QCOMPARE(p.schematic()->TitleFont(), Font::Make("Verdana", 18, true));
         QCOMPARE(p.field<ColourButton>("fontColour")->Colour(), 0x0000FF);

@@ -62,9 +62,9 @@ private slots:
         Panel80 p;
         const classMenu before = p.Site().Menu;
         p.panel.Prepare();
-        QCOMPARE(p.field<NumberBox>("cellsWidth")->value(), 120);
-        QCOMPARE(p.field<NumberBox>("borderWidth")->value(), 2);
-        QCOMPARE(p.field<NumberBox>("fade")->value(), 60);
+        QCOMPARE(p.field<NumberBox>("cellsWidth")->Value(), 120);
+        QCOMPARE(p.field<NumberBox>("borderWidth")->Value(), 2);
+        QCOMPARE(p.field<NumberBox>("fade")->Value(), 60);
         QCOMPARE(p.field<QLineEdit>("fontName")->text(), QStringLiteral("Liberation Serif"));
         QVERIFY(p.field<QCheckBox>("backTick")->isChecked());
         QCOMPARE(p.field<ColourButton>("backColour")->Colour(), 0x20A0F0);
@@ -79,7 +79,7 @@ private slots:
         p.dialogs.fontAnswers = {Font::Make("DejaVu Sans", 9, true)};
         p.panel.Prepare();
         p.field<NumberBox>("cellsWidth")->findChild<QLineEdit*>()->setText(QStringLiteral("20"));  // below 30
-        p.field<NumberBox>("borderWidth")->setValue(4);
+        p.field<NumberBox>("borderWidth")->SetValue(4);
         p.field<NumberBox>("fade")->findChild<QLineEdit*>()->setText(QStringLiteral("100"));
         for (const char* name : {"borderColour", "backColour", "backOverColour", "fontColour", "fontOverColour"})
             QTest::mouseClick(p.field<ColourButton>(name), Qt::LeftButton);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(p.preview()->ItemCount(), 6);
         auto* border = p.field<NumberBox>("borderWidth");
         border->stepBy(5);
-        QCOMPARE(border->value(), 5);
+        QCOMPARE(border->Value(), 5);
         QVERIFY(p.preview()->ItemCount() < 6);
     }
 

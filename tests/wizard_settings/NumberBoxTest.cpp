@@ -21,10 +21,10 @@ struct BoxWindow {
         auto* layout = new QHBoxLayout(&window);
         layout->addWidget(box);
         layout->addWidget(other);
-        box->setRange(1, 500);
-        box->setSingleStep(1);
-        box->setPageStep(10);
-        box->setValue(100);
+        box->SetRange(1, 500);
+        box->SetSingleStep(1);
+        box->SetPageStep(10);
+        box->SetValue(100);
         window.show();
         window.activateWindow();
     }
@@ -65,15 +65,15 @@ private slots:
         QFETCH(QString, shown);
         BoxWindow w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        QSignalSpy changed(w.box, &NumberBox::valueChanged);
+        QSignalSpy changed(w.box, &NumberBox::ValueChanged);
         w.type(typed);
         if (!typed.isEmpty())
             QCOMPARE(w.edit()->text(), typed);
         else
             QTest::keyClick(w.box, Qt::Key_Backspace);
-        QCOMPARE(w.box->value(), 100);  // nothing is taken while typing
+        QCOMPARE(w.box->Value(), 100);  // nothing is taken while typing
         w.leave();
-        QCOMPARE(w.box->value(), value);
+        QCOMPARE(w.box->Value(), value);
         QCOMPARE(w.edit()->text(), shown);
         QCOMPARE(changed.count(), 1);
     }
@@ -91,21 +91,21 @@ private slots:
         BoxWindow w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.box->setFocus();
-        w.box->setValue(495);
+        w.box->SetValue(495);
         QTest::keyClick(w.box, Qt::Key_Up);
-        QCOMPARE(w.box->value(), 496);
+        QCOMPARE(w.box->Value(), 496);
         QTest::keyClick(w.box, Qt::Key_PageUp);
-        QCOMPARE(w.box->value(), 500);
+        QCOMPARE(w.box->Value(), 500);
         QCOMPARE(w.edit()->text(), QStringLiteral("500"));
         QTest::keyClick(w.box, Qt::Key_Up);
-        QCOMPARE(w.box->value(), 500);
+        QCOMPARE(w.box->Value(), 500);
         QTest::keyClick(w.box, Qt::Key_PageDown);
-        QCOMPARE(w.box->value(), 490);
-        w.box->setValue(5);
+        QCOMPARE(w.box->Value(), 490);
+        w.box->SetValue(5);
         QTest::keyClick(w.box, Qt::Key_PageDown);
-        QCOMPARE(w.box->value(), 1);
+        QCOMPARE(w.box->Value(), 1);
         QTest::keyClick(w.box, Qt::Key_Down);
-        QCOMPARE(w.box->value(), 1);
+        QCOMPARE(w.box->Value(), 1);
     }
 
     void typedNumberCountsBeforeTheArrowMovesIt()
@@ -114,26 +114,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.type(QStringLiteral("40"));
         QTest::keyClick(w.box, Qt::Key_Up);
-        QCOMPARE(w.box->value(), 41);
+        QCOMPARE(w.box->Value(), 41);
         QCOMPARE(w.edit()->text(), QStringLiteral("41"));
     }
 
     void rangeChangeClampsTheValue()
     {
         NumberBox box;
-        box.setRange(0, 600);
-        box.setValue(550);
-        box.setRange(30, 148);
-        QCOMPARE(box.value(), 148);
-        box.setValue(-4);
-        QCOMPARE(box.value(), 30);
+        box.SetRange(0, 600);
+        box.SetValue(550);
+        box.SetRange(30, 148);
+        QCOMPARE(box.Value(), 148);
+        box.SetValue(-4);
+        QCOMPARE(box.Value(), 30);
     }
 
     void clickSelectsWholeContent()
     {
         BoxWindow w;
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.box->setValue(123);
+        w.box->SetValue(123);
         QTest::mouseClick(w.edit(), Qt::LeftButton, {}, QPoint(4, w.edit()->height() / 2));
         QVERIFY(w.box->hasFocus());
         QTRY_COMPARE(w.edit()->selectedText(), QStringLiteral("123"));

@@ -77,8 +77,8 @@ private slots:
     {
         QFETCH(MenuCase, menu);
         MenuPreview preview;
-        preview.setLook(menu.look);
-        preview.setHoveredItem(menu.hovered);
+        preview.SetLook(menu.look);
+        preview.SetHoveredItem(menu.hovered);
         CheckRendering(preview, QString::fromLatin1(QTest::currentDataTag()));
     }
 

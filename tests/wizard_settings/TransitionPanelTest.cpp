@@ -166,7 +166,7 @@ private slots:
         QTest::keyClick(p.delay(), Qt::Key_Backspace);
         QTest::keyClicks(p.delay(), typed);
         p.list()->setFocus();  // leaves the box
-        QCOMPARE(p.delay()->value(), stored);
+        QCOMPARE(p.delay()->Value(), stored);
         QCOMPARE(p.delayText(), shownAfter);
         QVERIFY(p.panel.Commit());
         QCOMPARE(p.context.CurrentPage().MainEffectTime, stored);
@@ -181,7 +181,7 @@ private slots:
         p.delay()->stepBy(1);
         QCOMPARE(p.delayText(), QStringLiteral("299.5"));
         p.delay()->stepBy(5);
-        QCOMPARE(p.delay()->value(), 600);
+        QCOMPARE(p.delay()->Value(), 600);
         QCOMPARE(p.delayText(), QStringLiteral("300.0"));
     }
 
@@ -225,7 +225,7 @@ private slots:
         p.context.CurrentPage().MainEffectTime = 3;
         p.panel.Prepare();
         p.list()->setCurrentRow(19);
-        p.delay()->setValue(5);
+        p.delay()->SetValue(5);
         const int picture = p.panel.PictureCounter();
 
         QTest::mouseClick(p.previewButton(), Qt::LeftButton);

@@ -145,9 +145,9 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
 
     m_height = new NumberBox(m_fields);
     m_height->setObjectName(QStringLiteral("height"));
-    m_height->setRange(1, 500);
-    m_height->setSingleStep(1);
-    m_height->setPageStep(10);
+    m_height->SetRange(1, 500);
+    m_height->SetSingleStep(1);
+    m_height->SetPageStep(10);
     m_height->setFixedWidth(80);
     m_form->addRow(QStringLiteral("Height:"), m_height);
 
@@ -188,7 +188,7 @@ CustomTemplatePanel::CustomTemplatePanel(WizardContext& context, QWidget* parent
     side->addWidget(m_note);
     side->addStretch(1);
 
-    connect(m_schematic, &PageSchematic::frameClicked, this, &CustomTemplatePanel::SelectFrame);
+    connect(m_schematic, &PageSchematic::FrameClicked, this, &CustomTemplatePanel::SelectFrame);
     connect(m_imageOption, &VaButton::Click, this, [this] { ChooseType(TYPE_IMAGE); });
     connect(m_colourOption, &VaButton::Click, this, [this] { ChooseType(TYPE_COLOUR); });
     connect(m_browseImage, &VaButton::Click, this, &CustomTemplatePanel::BrowseImage);
@@ -203,9 +203,9 @@ bool CustomTemplatePanel::VerticalMenu()
 void CustomTemplatePanel::Prepare()
 {
     m_currentFrame = 1;
-    m_schematic->setVerticalMenu(VerticalMenu());
-    m_schematic->setHoveredFrame(PageSchematic::NO_FRAME);
-    m_schematic->setCurrentFrame(m_currentFrame);
+    m_schematic->SetVerticalMenu(VerticalMenu());
+    m_schematic->SetHoveredFrame(PageSchematic::NO_FRAME);
+    m_schematic->SetCurrentFrame(m_currentFrame);
     ShowFrame();
 }
 
@@ -219,7 +219,7 @@ void CustomTemplatePanel::SelectFrame(int frame)
 {
     StoreFrame();
     m_currentFrame = frame;
-    m_schematic->setCurrentFrame(frame);
+    m_schematic->SetCurrentFrame(frame);
     ShowFrame();
 }
 
@@ -253,18 +253,18 @@ void CustomTemplatePanel::ShowFrame()
     const classCustom& custom = Context().Site().Custom;
     ChooseType(custom.*fields->type == TYPE_COLOUR ? TYPE_COLOUR : TYPE_IMAGE);
     m_image->setText(QString::fromStdString(custom.*fields->image));
-    m_colour->setColour(custom.*fields->colour);
+    m_colour->SetColour(custom.*fields->colour);
     if (frame == 0) {
         m_shadow->setChecked(custom.BodyShadow);
-        m_shadowColour->setColour(custom.BodyShadowColor);
+        m_shadowColour->SetColour(custom.BodyShadowColor);
     }
     if (fields->height)
-        m_height->setValue(custom.*fields->height);
+        m_height->SetValue(custom.*fields->height);
     if (fields->font) {
         const Font& font = custom.*fields->font;
         m_fontName->setText(QString::fromStdString(font.Name));
-        m_schematic->setTitleFont(font);
-        m_fontColour->setColour(custom.*fields->fontColour);
+        m_schematic->SetTitleFont(font);
+        m_fontColour->SetColour(custom.*fields->fontColour);
     }
 }
 
@@ -284,7 +284,7 @@ void CustomTemplatePanel::StoreFrame()
     }
     if (fields->height) {
         m_height->SyncTextWithScroll();
-        custom.*fields->height = static_cast<std::int16_t>(m_height->value());
+        custom.*fields->height = static_cast<std::int16_t>(m_height->Value());
     }
     if (fields->font) {
         custom.*fields->font = m_schematic->TitleFont();
@@ -316,7 +316,7 @@ void CustomTemplatePanel::ChooseFont()
     Font font = m_schematic->TitleFont();
     if (!Context().Dialogs().ShowFontDialog(window(), font))
         return;
-    m_schematic->setTitleFont(font);
+    m_schematic->SetTitleFont(font);
     m_fontName->setText(QString::fromStdString(font.Name));
 }
 

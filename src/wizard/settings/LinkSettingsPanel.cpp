@@ -28,7 +28,7 @@ LinkSettingsPanel::LinkSettingsPanel(WizardContext& context, QWidget* parent) : 
     const auto colourButton = [this](const QString& name) {
         auto* button = new ColourButton(Context().Dialogs(), this);
         button->setObjectName(name);
-        connect(button, &ColourButton::colourChanged, this, &LinkSettingsPanel::ShowPreview);
+        connect(button, &ColourButton::ColourChanged, this, &LinkSettingsPanel::ShowPreview);
         return button;
     };
     m_active = colourButton(QStringLiteral("activeColour"));
@@ -70,10 +70,10 @@ LinkSettingsPanel::LinkSettingsPanel(WizardContext& context, QWidget* parent) : 
 void LinkSettingsPanel::Prepare()
 {
     const classSite& site = Context().Site();
-    m_active->setColour(site.LinkActiveColor);
-    m_visited->setColour(site.LinkVisitedColor);
-    m_over->setColour(site.LinkOverColor);
-    m_overBackColour->setColour(site.LinkOverBackColor);
+    m_active->SetColour(site.LinkActiveColor);
+    m_visited->SetColour(site.LinkVisitedColor);
+    m_over->SetColour(site.LinkOverColor);
+    m_overBackColour->SetColour(site.LinkOverBackColor);
     m_overBack->setChecked(site.LinkOverBackColorEnabled);
     m_underline->setChecked(site.LinkUnderline);
     ShowPreview();

@@ -38,14 +38,14 @@ QSize MenuPreview::minimumSizeHint() const
     return sizeHint();
 }
 
-void MenuPreview::setLook(const Look& look)
+void MenuPreview::SetLook(const Look& look)
 {
     m_look = look;
     m_look.borderWidth = std::max(0, look.borderWidth);
     update();
 }
 
-void MenuPreview::setHoveredItem(int item)
+void MenuPreview::SetHoveredItem(int item)
 {
     if (item == m_hoveredItem)
         return;
@@ -117,13 +117,13 @@ void MenuPreview::paintEvent(QPaintEvent*)
 
 void MenuPreview::mouseMoveEvent(QMouseEvent* event)
 {
-    setHoveredItem(ItemAt(event->position()));
+    SetHoveredItem(ItemAt(event->position()));
     QWidget::mouseMoveEvent(event);
 }
 
 void MenuPreview::leaveEvent(QEvent* event)
 {
-    setHoveredItem(NO_ITEM);
+    SetHoveredItem(NO_ITEM);
     QWidget::leaveEvent(event);
 }
 

@@ -35,7 +35,7 @@ public:
 
     explicit MenuPreview(QWidget* parent = nullptr);
 
-    void setLook(const Look& look);
+    void SetLook(const Look& look);
     const Font& MenuFont() const { return m_look.font; }
 
     // How many items fit the box with the present border and font (1 to MAX_ITEMS).
@@ -45,7 +45,7 @@ public:
     // The item drawn at the point, NO_ITEM when none.
     int ItemAt(QPointF point) const;
     int HoveredItem() const { return m_hoveredItem; }
-    void setHoveredItem(int item);
+    void SetHoveredItem(int item);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -29,9 +29,9 @@ NumberBox* MakeNumberBox(QWidget* parent, const QString& name, int minimum, int 
 {
     auto* box = new NumberBox(parent);
     box->setObjectName(name);
-    box->setRange(minimum, maximum);
-    box->setSingleStep(1);
-    box->setPageStep(pageStep);
+    box->SetRange(minimum, maximum);
+    box->SetSingleStep(1);
+    box->SetPageStep(pageStep);
     box->setFixedWidth(80);
     return box;
 }
@@ -110,10 +110,10 @@ MenuSettingsPanel::MenuSettingsPanel(WizardContext& context, QWidget* parent) : 
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
     connect(m_custom, &QCheckBox::toggled, m_group, &QWidget::setEnabled);
-    connect(m_borderWidth, &NumberBox::valueChanged, this, &MenuSettingsPanel::ShowPreview);
+    connect(m_borderWidth, &NumberBox::ValueChanged, this, &MenuSettingsPanel::ShowPreview);
     connect(m_back, &QCheckBox::toggled, this, &MenuSettingsPanel::ShowPreview);
     for (ColourButton* button : {m_borderColour, m_backColour, m_backOverColour, m_fontColour, m_fontOverColour})
-        connect(button, &ColourButton::colourChanged, this, &MenuSettingsPanel::ShowPreview);
+        connect(button, &ColourButton::ColourChanged, this, &MenuSettingsPanel::ShowPreview);
     connect(m_browseFont, &VaButton::Click, this, &MenuSettingsPanel::ChooseFont);
 }
 
@@ -122,19 +122,19 @@ void MenuSettingsPanel::Prepare()
     const classMenu& menu = Context().Site().Menu;
     m_custom->setChecked(menu.Custom);
     m_group->setEnabled(menu.Custom);
-    m_width->setValue(menu.Width);
-    m_borderWidth->setValue(menu.BorderWidth);
-    m_borderColour->setColour(menu.BorderColor);
+    m_width->SetValue(menu.Width);
+    m_borderWidth->SetValue(menu.BorderWidth);
+    m_borderColour->SetColour(menu.BorderColor);
     m_back->setChecked(menu.BackColor != NO_BACKGROUND);
-    m_backColour->setColour(menu.BackColor != NO_BACKGROUND ? menu.BackColor : WHITE);
-    m_backOverColour->setColour(menu.BackOverColor);
-    m_fontColour->setColour(menu.FontColor);
-    m_fontOverColour->setColour(menu.FontOverColor);
+    m_backColour->SetColour(menu.BackColor != NO_BACKGROUND ? menu.BackColor : WHITE);
+    m_backOverColour->SetColour(menu.BackOverColor);
+    m_fontColour->SetColour(menu.FontColor);
+    m_fontOverColour->SetColour(menu.FontOverColor);
     m_fontName->setText(QString::fromStdString(menu.Font.Name));
-    m_alpha->setValue(menu.Alpha);
+    m_alpha->SetValue(menu.Alpha);
 
     ShowPreviewWithFont(menu.Font);
-    m_preview->setHoveredItem(MenuPreview::NO_ITEM);
+    m_preview->SetHoveredItem(MenuPreview::NO_ITEM);
 }
 
 bool MenuSettingsPanel::Commit()
@@ -142,16 +142,16 @@ bool MenuSettingsPanel::Commit()
     for (NumberBox* box : {m_width, m_borderWidth, m_alpha})
         box->SyncTextWithScroll();
     classMenu& menu = Context().Site().Menu;
-    menu.Width = static_cast<std::int16_t>(m_width->value());
+    menu.Width = static_cast<std::int16_t>(m_width->Value());
     menu.Custom = m_custom->isChecked();
-    menu.BorderWidth = static_cast<std::int16_t>(m_borderWidth->value());
+    menu.BorderWidth = static_cast<std::int16_t>(m_borderWidth->Value());
     menu.BorderColor = m_borderColour->Colour();
     menu.BackColor = m_back->isChecked() ? m_backColour->Colour() : NO_BACKGROUND;
     menu.BackOverColor = m_backOverColour->Colour();
     menu.FontColor = m_fontColour->Colour();
     menu.FontOverColor = m_fontOverColour->Colour();
     menu.Font = m_preview->MenuFont();
-    menu.Alpha = static_cast<std::int16_t>(m_alpha->value());
+    menu.Alpha = static_cast<std::int16_t>(m_alpha->Value());
     return true;
 }
 
@@ -162,7 +162,7 @@ void MenuSettingsPanel::ShowPreview()
 
 void MenuSettingsPanel::ShowPreviewWithFont(const Font& font)
 {
-    m_preview->setLook({m_borderWidth->value(), m_borderColour->Colour(),
+    m_preview->SetLook({m_borderWidth->Value(), m_borderColour->Colour(),
                         m_back->isChecked() ? m_backColour->Colour() : NO_BACKGROUND, m_backOverColour->Colour(),
                         m_fontColour->Colour(), m_fontOverColour->Colour(), font});
 }

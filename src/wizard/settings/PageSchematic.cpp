@@ -50,19 +50,19 @@ PageSchematic::PageSchematic(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
-void PageSchematic::setVerticalMenu(bool vertical)
+void PageSchematic::SetVerticalMenu(bool vertical)
 {
     m_verticalMenu = vertical;
     update();
 }
 
-void PageSchematic::setCurrentFrame(int frame)
+void PageSchematic::SetCurrentFrame(int frame)
 {
     m_currentFrame = frame;
     update();
 }
 
-void PageSchematic::setHoveredFrame(int frame)
+void PageSchematic::SetHoveredFrame(int frame)
 {
     if (frame == m_hoveredFrame)
         return;
@@ -70,7 +70,7 @@ void PageSchematic::setHoveredFrame(int frame)
     update();
 }
 
-void PageSchematic::setTitleFont(const Font& font)
+void PageSchematic::SetTitleFont(const Font& font)
 {
     m_titleFont = font;
 }
@@ -206,7 +206,7 @@ void PageSchematic::paintEvent(QPaintEvent*)
 
 void PageSchematic::mouseMoveEvent(QMouseEvent* event)
 {
-    setHoveredFrame(FrameAt(event->position()));
+    SetHoveredFrame(FrameAt(event->position()));
     QWidget::mouseMoveEvent(event);
 }
 
@@ -216,12 +216,12 @@ void PageSchematic::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    emit frameClicked(FrameAt(event->position()));
+    emit FrameClicked(FrameAt(event->position()));
 }
 
 void PageSchematic::leaveEvent(QEvent* event)
 {
-    setHoveredFrame(NO_FRAME);
+    SetHoveredFrame(NO_FRAME);
     QWidget::leaveEvent(event);
 }
 

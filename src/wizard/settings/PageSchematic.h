@@ -24,15 +24,15 @@ public:
 
     explicit PageSchematic(QWidget* parent = nullptr);
 
-    void setVerticalMenu(bool vertical);
+    void SetVerticalMenu(bool vertical);
     bool VerticalMenu() const { return m_verticalMenu; }
-    void setCurrentFrame(int frame);
+    void SetCurrentFrame(int frame);
     int CurrentFrame() const { return m_currentFrame; }
-    void setHoveredFrame(int frame);
+    void SetHoveredFrame(int frame);
     int HoveredFrame() const { return m_hoveredFrame; }
 
     const Font& TitleFont() const { return m_titleFont; }
-    void setTitleFont(const Font& font);
+    void SetTitleFont(const Font& font);
 
     // The frame drawn at the point (widget pixels), NO_FRAME outside the drawing.
     int FrameAt(QPointF point) const;
@@ -44,7 +44,7 @@ public:
 
 signals:
     // A press on the drawing: the frame under the pointer, NO_FRAME when none.
-    void frameClicked(int frame);
+    void FrameClicked(int frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

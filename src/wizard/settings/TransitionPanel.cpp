@@ -67,24 +67,24 @@ class DelayBox final : public NumberBox {
 public:
     explicit DelayBox(QWidget* parent) : NumberBox(parent)
     {
-        setRange(0, MAX_DELAY);
-        setSingleStep(1);
-        setPageStep(10);
-        setValue(2);  // "1,0" until the panel is prepared
+        SetRange(0, MAX_DELAY);
+        SetSingleStep(1);
+        SetPageStep(10);
+        SetValue(2);  // "1,0" until the panel is prepared
     }
 
 protected:
-    QString textFromValue(int value) const override
+    QString TextFromValue(int value) const override
     {
         QString text = QString::number(value / 2.0, 'f', 1);
         if (QLocale().decimalPoint() == QStringLiteral(","))
             text.replace(QLatin1Char('.'), QLatin1Char(','));
         return text;
     }
-    int valueFromText(const QString& text) const override { return RoundToInt(LeadingNumber(text) * 2.0); }
-    bool acceptsCharacter(QChar character) const override
+    int ValueFromText(const QString& text) const override { return RoundToInt(LeadingNumber(text) * 2.0); }
+    bool AcceptsCharacter(QChar character) const override
     {
-        return character == QLatin1Char('.') || NumberBox::acceptsCharacter(character);
+        return character == QLatin1Char('.') || NumberBox::AcceptsCharacter(character);
     }
 };
 
@@ -177,7 +177,7 @@ TransitionPanel::TransitionPanel(WizardContext& context, BrowserOpener openInBro
 void TransitionPanel::Prepare()
 {
     const classPage& page = Context().CurrentPage();
-    m_delay->setValue(page.MainEffectTime);
+    m_delay->SetValue(page.MainEffectTime);
     // A stored value that names no entry shows "None".
     const int entry = page.MainEffect >= 0 && page.MainEffect < static_cast<int>(ENTRIES.size()) ? page.MainEffect : 0;
     if (m_list->currentRow() == entry)
@@ -191,7 +191,7 @@ bool TransitionPanel::Commit()
     m_delay->SyncTextWithScroll();
     classPage& page = Context().CurrentPage();
     page.MainEffect = static_cast<std::int16_t>(std::max(0, m_list->currentRow()));
-    page.MainEffectTime = static_cast<std::int16_t>(m_delay->value());
+    page.MainEffectTime = static_cast<std::int16_t>(m_delay->Value());
     return true;
 }
 
@@ -212,7 +212,7 @@ void TransitionPanel::PreviewInBrowser()
     m_delay->SyncTextWithScroll();
     const std::filesystem::path path = PreviewPath();
     const std::string text =
-        TransitionPreviewPage(std::max(0, m_list->currentRow()), m_delay->value(), m_picture, ProgramFolder());
+        TransitionPreviewPage(std::max(0, m_list->currentRow()), m_delay->Value(), m_picture, ProgramFolder());
     ErrorInfo error;
     bool shown = SaveFileAtomically(path, Utf8ToAnsi(text + "\r\n"), error);
     if (shown) {

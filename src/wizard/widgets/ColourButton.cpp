@@ -13,11 +13,11 @@ ColourButton::ColourButton(WizardDialogs& dialogs, QWidget* parent) : QAbstractB
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setColour(0);
-    connect(this, &QAbstractButton::clicked, this, &ColourButton::chooseColour);
+    SetColour(0);
+    connect(this, &QAbstractButton::clicked, this, &ColourButton::ChooseColour);
 }
 
-void ColourButton::setColour(std::int32_t colour)
+void ColourButton::SetColour(std::int32_t colour)
 {
     m_colour = colour;
     setToolTip(QString::fromStdString(ColorToHTML(colour)));
@@ -29,13 +29,13 @@ QSize ColourButton::sizeHint() const
     return {52, 26};
 }
 
-void ColourButton::chooseColour()
+void ColourButton::ChooseColour()
 {
     const std::int32_t chosen = m_dialogs.ShowColorDialog(m_colour, window());
     if (chosen == -1)
         return;
-    setColour(chosen);
-    emit colourChanged(chosen);
+    SetColour(chosen);
+    emit ColourChanged(chosen);
 }
 
 void ColourButton::paintEvent(QPaintEvent*)

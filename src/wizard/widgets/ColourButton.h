@@ -11,7 +11,7 @@ class WizardDialogs;
 
 // The colour swatch of the settings panels: a plain push button showing its colour. A click
 // opens the colour dialog on that colour; a chosen colour becomes the button's colour and is
-// announced by colourChanged, a cancelled dialog changes nothing. The tool-tip gives the
+// announced by ColourChanged, a cancelled dialog changes nothing. The tool-tip gives the
 // colour as "#RRGGBB".
 class ColourButton : public QAbstractButton {
     Q_OBJECT
@@ -21,12 +21,12 @@ public:
     // 0x00BBGGRR.
     std::int32_t Colour() const { return m_colour; }
     // Sets the colour without announcing it: what a panel does when it fills its fields.
-    void setColour(std::int32_t colour);
+    void SetColour(std::int32_t colour);
 
     QSize sizeHint() const override;
 
 signals:
-    void colourChanged(std::int32_t colour);
+    void ColourChanged(std::int32_t colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +34,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void chooseColour();
+    void ChooseColour();
 
     WizardDialogs& m_dialogs;
     std::int32_t m_colour = 0;

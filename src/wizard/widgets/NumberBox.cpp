@@ -20,43 +20,43 @@ NumberBox::NumberBox(QWidget* parent) : QAbstractSpinBox(parent)
     setKeyboardTracking(false);
     setAccelerated(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    showValue();
+    ShowValue();
 }
 
-void NumberBox::setValue(int value)
+void NumberBox::SetValue(int value)
 {
     const int clamped = std::clamp(value, m_minimum, m_maximum);
     const bool changed = clamped != m_value;
     m_value = clamped;
-    showValue();
+    ShowValue();
     if (changed)
-        emit valueChanged(m_value);
+        emit ValueChanged(m_value);
 }
 
-void NumberBox::setRange(int minimum, int maximum)
+void NumberBox::SetRange(int minimum, int maximum)
 {
     m_minimum = minimum;
     m_maximum = std::max(minimum, maximum);
-    setValue(m_value);
+    SetValue(m_value);
     updateGeometry();
 }
 
 void NumberBox::SyncTextWithScroll()
 {
-    setValue(valueFromText(lineEdit()->text()));
+    SetValue(ValueFromText(lineEdit()->text()));
 }
 
 void NumberBox::stepBy(int steps)
 {
-    stepByAmount(steps * m_singleStep);
+    StepByAmount(steps * m_singleStep);
 }
 
-void NumberBox::stepByAmount(int amount)
+void NumberBox::StepByAmount(int amount)
 {
     // What was typed counts first, as it does when the box is left for the arrows.
     SyncTextWithScroll();
     const long long target = static_cast<long long>(m_value) + amount;
-    setValue(static_cast<int>(std::clamp<long long>(target, m_minimum, m_maximum)));
+    SetValue(static_cast<int>(std::clamp<long long>(target, m_minimum, m_maximum)));
     selectAll();
 }
 
@@ -75,23 +75,23 @@ QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const
 QValidator::State NumberBox::validate(QString& input, int&) const
 {
     for (const QChar character : input) {
-        if (!acceptsCharacter(character))
+        if (!AcceptsCharacter(character))
             return QValidator::Invalid;
     }
     return QValidator::Acceptable;
 }
 
-QString NumberBox::textFromValue(int value) const
+QString NumberBox::TextFromValue(int value) const
 {
     return QString::number(value);
 }
 
-int NumberBox::valueFromText(const QString& text) const
+int NumberBox::ValueFromText(const QString& text) const
 {
     return RoundToInt(LeadingNumber(text));
 }
 
-bool NumberBox::acceptsCharacter(QChar character) const
+bool NumberBox::AcceptsCharacter(QChar character) const
 {
     return character.unicode() < 128 && FilterKey(character.unicode(), 3) != 0;
 }
@@ -126,17 +126,17 @@ int NumberBox::RoundToInt(double number)
     return static_cast<int>(rounded);
 }
 
-void NumberBox::showValue()
+void NumberBox::ShowValue()
 {
-    lineEdit()->setText(textFromValue(m_value));
+    lineEdit()->setText(TextFromValue(m_value));
 }
 
 QSize NumberBox::sizeHint() const
 {
     // Wide enough for the longest value of the range, the arrows and a margin.
     const QFontMetrics metrics(font());
-    const int text = std::max(metrics.horizontalAdvance(textFromValue(m_minimum)),
-                              metrics.horizontalAdvance(textFromValue(m_maximum)));
+    const int text = std::max(metrics.horizontalAdvance(TextFromValue(m_minimum)),
+                              metrics.horizontalAdvance(TextFromValue(m_maximum)));
     const QSize base = QAbstractSpinBox::sizeHint();
     return {std::max(text + 48, 72), base.height()};
 }
@@ -168,7 +168,7 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         if (!isReadOnly())
-            stepByAmount(event->key() == Qt::Key_PageUp ? m_pageStep : -m_pageStep);
+            StepByAmount(event->key() == Qt::Key_PageUp ? m_pageStep : -m_pageStep);
         event->accept();
         return;
     case Qt::Key_Return:
@@ -178,7 +178,7 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const bool typed =
         !text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typed && !std::all_of(text.begin(), text.end(), [this](QChar c) { return acceptsCharacter(c); })) {
+    if (typed && !std::all_of(text.begin(), text.end(), [this](QChar c) { return AcceptsCharacter(c); })) {
         QApplication::beep();
         event->accept();
         return;

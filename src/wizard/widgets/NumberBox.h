@@ -19,14 +19,14 @@ class NumberBox : public QAbstractSpinBox {
 public:
     explicit NumberBox(QWidget* parent = nullptr);
 
-    int value() const { return m_value; }
-    // Clamps into the range and shows the value; valueChanged when it changed.
-    void setValue(int value);
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    void setRange(int minimum, int maximum);
-    void setSingleStep(int step) { m_singleStep = step; }
-    void setPageStep(int step) { m_pageStep = step; }
+    int Value() const { return m_value; }
+    // Clamps into the range and shows the value; ValueChanged when it changed.
+    void SetValue(int value);
+    int Minimum() const { return m_minimum; }
+    int Maximum() const { return m_maximum; }
+    void SetRange(int minimum, int maximum);
+    void SetSingleStep(int step) { m_singleStep = step; }
+    void SetPageStep(int step) { m_pageStep = step; }
 
     // Takes the typed text as the value, clamped into the range, and shows the value in its
     // own form. The box does it when it loses the focus or Enter is pressed; a panel does it
@@ -38,15 +38,15 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void valueChanged(int value);
+    void ValueChanged(int value);
 
 protected:
     // The text shown for a value.
-    virtual QString textFromValue(int value) const;
+    virtual QString TextFromValue(int value) const;
     // The value of a typed text, not yet clamped.
-    virtual int valueFromText(const QString& text) const;
+    virtual int ValueFromText(const QString& text) const;
     // Whether a character may be typed.
-    virtual bool acceptsCharacter(QChar character) const;
+    virtual bool AcceptsCharacter(QChar character) const;
 
     // The number at the start of text: digits with at most one "," or "." as decimal
     // separator; reading stops at the first other character, and no digit at all reads as 0.
@@ -61,8 +61,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showValue();
-    void stepByAmount(int amount);
+    void ShowValue();
+    void StepByAmount(int amount);
 
     int m_value = 0;
     int m_minimum = 0;
