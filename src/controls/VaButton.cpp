@@ -222,11 +222,11 @@ VaButton::VaButton(QWidget* parent) : QWidget(parent)
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     SetFont(font);
-    placeCaptionAtRest();
+    PlaceCaptionAtRest();
     connect(this, &QObject::objectNameChanged, this, [this] {
         if (!m_Caption) {
             m_captionElement->setText(objectName());
-            layoutCaption();
+            LayoutCaption();
         }
     });
 }
@@ -263,19 +263,19 @@ void VaButton::SetImageY(qint16 imageY)
 void VaButton::SetTextX(qint16 textX)
 {
     m_TextX = textX;
-    moveCaption(textX, m_captionTwips.y());
+    MoveCaption(textX, m_captionTwips.y());
 }
 
 void VaButton::SetTextY(qint16 textY)
 {
     m_TextY = textY;
-    moveCaption(m_captionTwips.x(), textY);
+    MoveCaption(m_captionTwips.x(), textY);
 }
 
 void VaButton::SetTextWidth(qint16 textWidth)
 {
     m_TextWidth = textWidth;
-    placeCaptionAtRest();
+    PlaceCaptionAtRest();
 }
 
 QString VaButton::Caption() const
@@ -287,7 +287,7 @@ void VaButton::SetCaption(const QString& caption)
 {
     m_Caption = caption;
     m_captionElement->setText(caption);
-    layoutCaption();
+    LayoutCaption();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -306,7 +306,7 @@ void VaButton::SetState(qint32 state)
 {
     if (state != StateEnabled && state != StateDisabled && state != StateHighlighted)
         return;
-    switch (behaviour()) {
+    switch (Behaviour()) {
     case StyleFlatImage:
         ShowImage(state == StateEnabled ? LookUp : state == StateHighlighted ? LookOver : LookDisabled, 0);
         break;
@@ -321,7 +321,7 @@ void VaButton::SetState(qint32 state)
             ShowImage(LookDisabled, 0);
         } else {
             // The look of Value as an enabled button shows it, even when leaving State 1.
-            showValueLook(m_Value);
+            ShowValueLook(m_Value);
         }
         break;
     case StylePush: {
@@ -335,8 +335,8 @@ void VaButton::SetState(qint32 state)
         break;
     }
     }
-    setCaptionColour(state == StateDisabled ? m_DisabledColor : m_ForeColor);
-    setTakesInput(state != StateDisabled);
+    SetCaptionColour(state == StateDisabled ? m_DisabledColor : m_ForeColor);
+    SetTakesInput(state != StateDisabled);
     m_State = state;
 }
 
@@ -357,13 +357,13 @@ void VaButton::SetImageUp(const QPixmap& image)
 void VaButton::SetBackColor(std::uint32_t colour)
 {
     m_BackColor = colour;
-    clearSurface();
+    ClearSurface();
 }
 
 void VaButton::SetForeColor(std::uint32_t colour)
 {
     m_ForeColor = colour;
-    setCaptionColour(colour);
+    SetCaptionColour(colour);
 }
 
 bool VaButton::Enabled() const
@@ -373,12 +373,12 @@ bool VaButton::Enabled() const
 
 void VaButton::SetEnabled(bool enabled)
 {
-    setTakesInput(enabled && m_State != StateDisabled);
+    SetTakesInput(enabled && m_State != StateDisabled);
 }
 
-void VaButton::setDefaultButton(bool isDefault)
+void VaButton::SetDefaultButton(bool isDefault)
 {
-    if (isDefault == defaultButton())
+    if (isDefault == DefaultButton())
         return;
     if (!isDefault) {
         delete std::exchange(m_enterKey, nullptr);
@@ -386,7 +386,7 @@ void VaButton::setDefaultButton(bool isDefault)
     }
     for (VaButton* other : window()->findChildren<VaButton*>()) {
         if (other != this)
-            other->setDefaultButton(false);
+            other->SetDefaultButton(false);
     }
     m_enterKey = new QShortcut(this);
     m_enterKey->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
@@ -395,9 +395,9 @@ void VaButton::setDefaultButton(bool isDefault)
     connect(m_enterKey, &QShortcut::activated, this, &VaButton::Click);
 }
 
-void VaButton::setCancelButton(bool isCancel)
+void VaButton::SetCancelButton(bool isCancel)
 {
-    if (isCancel == cancelButton())
+    if (isCancel == CancelButton())
         return;
     if (!isCancel) {
         delete std::exchange(m_escapeKey, nullptr);
@@ -405,7 +405,7 @@ void VaButton::setCancelButton(bool isCancel)
     }
     for (VaButton* other : window()->findChildren<VaButton*>()) {
         if (other != this)
-            other->setCancelButton(false);
+            other->SetCancelButton(false);
     }
     m_escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeKey->setContext(Qt::WindowShortcut);
@@ -417,7 +417,7 @@ void VaButton::Press()
 {
     if (!isEnabled())
         return;
-    if ((behaviour() == StyleToggle || behaviour() == StyleOption) && !m_Value)
+    if ((Behaviour() == StyleToggle || Behaviour() == StyleOption) && !m_Value)
         ShowValue(true);
     ReleaseInside();
 }
@@ -426,7 +426,7 @@ void VaButton::Press()
 // palette's highlight colour: visible on the light and on the dark surfaces.
 void VaButton::paintEvent(QPaintEvent*)
 {
-    ensureSurface();
+    EnsureSurface();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface);
     if (hasFocus()) {
@@ -441,7 +441,7 @@ void VaButton::paintEvent(QPaintEvent*)
 // new size and the image placed.
 void VaButton::resizeEvent(QResizeEvent*)
 {
-    ensureSurface();
+    EnsureSurface();
     SetState(m_State);
 }
 
@@ -457,7 +457,7 @@ void VaButton::showEvent(QShowEvent*)
 void VaButton::hideEvent(QHideEvent*)
 {
     if (m_hovered)
-        pointerOutside();
+        PointerOutside();
 }
 
 void VaButton::changeEvent(QEvent* event)
@@ -466,7 +466,7 @@ void VaButton::changeEvent(QEvent* event)
         // Set, not inherited: under a style sheet Qt does not hand a parent's font down.
         if (m_captionElement)
             m_captionElement->setFont(font());
-        layoutCaption();
+        LayoutCaption();
     }
     QWidget::changeEvent(event);
 }
@@ -474,7 +474,7 @@ void VaButton::changeEvent(QEvent* event)
 void VaButton::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    switch (behaviour()) {
+    switch (Behaviour()) {
     case StyleFlatImage: m_Pressed = true; break;
     case StyleToggle:
     case StyleOption:
@@ -484,7 +484,7 @@ void VaButton::mousePressEvent(QMouseEvent* event)
     case StylePush:
         PaintBackground(LookDown);
         ShowImage(LookDown, m_TextDelta);
-        placeCaptionPressed();
+        PlaceCaptionPressed();
         m_Pressed = true;
         break;
     }
@@ -493,19 +493,19 @@ void VaButton::mousePressEvent(QMouseEvent* event)
 void VaButton::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (behaviour() != StylePush || m_Pressed)
+    if (Behaviour() != StylePush || m_Pressed)
         return;
-    if (isInside(event->position()))
-        pointerInside();
+    if (IsInside(event->position()))
+        PointerInside();
     else
-        pointerOutside();
+        PointerOutside();
 }
 
 void VaButton::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = isInside(event->position());
-    switch (behaviour()) {
+    const bool inside = IsInside(event->position());
+    switch (Behaviour()) {
     case StyleFlatImage: {
         const bool wasPressed = std::exchange(m_Pressed, false);
         if (inside && wasPressed)
@@ -523,7 +523,7 @@ void VaButton::mouseReleaseEvent(QMouseEvent* event)
         if (m_Pressed) {
             PaintBackground(LookUp);
             ShowImage(LookUp, 0);
-            placeCaptionAtRest();
+            PlaceCaptionAtRest();
             m_Pressed = false;
         }
         // Letting the button go ends the hover as well: the next move inside shows Over again.
@@ -538,7 +538,7 @@ void VaButton::mouseReleaseEvent(QMouseEvent* event)
 // button already shown.
 void VaButton::ReleaseInside()
 {
-    switch (behaviour()) {
+    switch (Behaviour()) {
     case StyleToggle:
         if (m_Value) {
             ShowValue(false);
@@ -553,12 +553,12 @@ void VaButton::ReleaseInside()
             return;
         m_Value = true;
         NotifyValue();
-        clearOtherOptions();
+        ClearOtherOptions();
         break;
     case StylePush:
     case StyleFlatImage: break;
     }
-    raiseClickFromMouse();
+    RaiseClickFromMouse();
 }
 
 void VaButton::NotifyValue()
@@ -579,7 +579,7 @@ void VaButton::mouseDoubleClickEvent(QMouseEvent* event)
 void VaButton::leaveEvent(QEvent* event)
 {
     if (m_hovered && !m_Pressed)
-        pointerOutside();
+        PointerOutside();
     QWidget::leaveEvent(event);
 }
 
@@ -617,7 +617,7 @@ void VaButton::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
-VaButton::ButtonStyle VaButton::behaviour() const
+VaButton::ButtonStyle VaButton::Behaviour() const
 {
     switch (m_Style) {
     case StyleFlatImage: return StyleFlatImage;
@@ -628,12 +628,12 @@ VaButton::ButtonStyle VaButton::behaviour() const
 }
 
 // Edges included: a release on the right or bottom edge line still counts as inside.
-bool VaButton::isInside(QPointF position) const
+bool VaButton::IsInside(QPointF position) const
 {
     return position.x() >= 0 && position.x() <= width() && position.y() >= 0 && position.y() <= height();
 }
 
-void VaButton::ensureSurface()
+void VaButton::EnsureSurface()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize(qRound(width() * ratio), qRound(height() * ratio));
@@ -644,27 +644,27 @@ void VaButton::ensureSurface()
     m_surface.fill(ColorFromValue(m_BackColor, palette()));
 }
 
-void VaButton::clearSurface()
+void VaButton::ClearSurface()
 {
-    ensureSurface();
+    EnsureSurface();
     m_surface.fill(ColorFromValue(m_BackColor, palette()));
     update();
 }
 
 void VaButton::PaintBackground(Look look)
 {
-    if (!m_XPStyle || behaviour() == StyleFlatImage)
+    if (!m_XPStyle || Behaviour() == StyleFlatImage)
         return;
     // The bitmap's transparent corners show the surface's colour, not an earlier look.
-    clearSurface();
+    ClearSurface();
     QPainter painter(&m_surface);
     PaintNinePieces(painter, ThemedBitmap(look), size());
 }
 
 void VaButton::ShowImage(Look look, int offset)
 {
-    if (behaviour() == StyleFlatImage)
-        clearSurface();
+    if (Behaviour() == StyleFlatImage)
+        ClearSurface();
     const QPixmap* picture = &m_ImageUp;
     switch (look) {
     case LookUp: picture = &m_ImageUp; break;
@@ -680,44 +680,44 @@ void VaButton::ShowImage(Look look, int offset)
 
 void VaButton::ShowValue(bool down)
 {
-    if (behaviour() != StyleToggle && behaviour() != StyleOption)
+    if (Behaviour() != StyleToggle && Behaviour() != StyleOption)
         return;
     if (!down && m_State == StateDisabled)
         return;  // the Disabled look stays
-    showValueLook(down);
+    ShowValueLook(down);
 }
 
-void VaButton::showValueLook(bool down)
+void VaButton::ShowValueLook(bool down)
 {
     if (down) {
         PaintBackground(LookDown);
         ShowImage(LookDown, m_TextDelta);
-        placeCaptionPressed();
+        PlaceCaptionPressed();
     } else {
         PaintBackground(LookUp);
         ShowImage(LookUp, 0);
-        placeCaptionAtRest();
+        PlaceCaptionAtRest();
     }
 }
 
-void VaButton::moveCaption(int xTwips, int yTwips)
+void VaButton::MoveCaption(int xTwips, int yTwips)
 {
     m_captionTwips = QPoint(xTwips, yTwips);
     m_captionElement->move(pixelsFromTwips(xTwips), pixelsFromTwips(yTwips));
 }
 
-void VaButton::placeCaptionAtRest()
+void VaButton::PlaceCaptionAtRest()
 {
-    moveCaption(m_TextX, m_TextY);
-    layoutCaption();
+    MoveCaption(m_TextX, m_TextY);
+    LayoutCaption();
 }
 
-void VaButton::placeCaptionPressed()
+void VaButton::PlaceCaptionPressed()
 {
-    moveCaption(m_TextX + m_TextDelta * TWIPS_PER_PIXEL, m_TextY + m_TextDelta * TWIPS_PER_PIXEL);
+    MoveCaption(m_TextX + m_TextDelta * TWIPS_PER_PIXEL, m_TextY + m_TextDelta * TWIPS_PER_PIXEL);
 }
 
-void VaButton::layoutCaption()
+void VaButton::LayoutCaption()
 {
     if (!m_captionElement)
         return;
@@ -725,14 +725,14 @@ void VaButton::layoutCaption()
     m_captionElement->resize(width, m_captionElement->heightFor(width, font()));
 }
 
-void VaButton::setCaptionUnderline(bool underline)
+void VaButton::SetCaptionUnderline(bool underline)
 {
     QFont font = this->font();
     font.setUnderline(underline);
     setFont(font);
 }
 
-void VaButton::setCaptionColour(std::uint32_t colour)
+void VaButton::SetCaptionColour(std::uint32_t colour)
 {
     QPalette palette = m_captionElement->palette();
     palette.setColor(QPalette::WindowText, ColorFromValue(colour, this->palette()));
@@ -741,7 +741,7 @@ void VaButton::setCaptionColour(std::uint32_t colour)
 
 // A button that loses input also loses its hover and its press: neither the leave nor the
 // release would reach it.
-void VaButton::setTakesInput(bool takesInput)
+void VaButton::SetTakesInput(bool takesInput)
 {
     const bool wasEnabled = isEnabled();
     setEnabled(takesInput);
@@ -756,16 +756,16 @@ void VaButton::setTakesInput(bool takesInput)
     }
 }
 
-void VaButton::pointerOutside()
+void VaButton::PointerOutside()
 {
     PaintBackground(LookUp);
     ShowImage(LookUp, 0);
     if (m_UnderlineOver && font().underline())
-        setCaptionUnderline(false);
+        SetCaptionUnderline(false);
     m_hovered = false;
 }
 
-void VaButton::pointerInside()
+void VaButton::PointerInside()
 {
     if (m_hovered)
         return;
@@ -773,15 +773,15 @@ void VaButton::pointerInside()
     PaintBackground(LookOver);
     ShowImage(LookOver, 0);
     if (m_UnderlineOver && !font().underline())
-        setCaptionUnderline(true);
+        SetCaptionUnderline(true);
 }
 
 // UnderlineOver is off while the handlers run, so that nothing they do underlines the
 // caption again; a handler may delete the button.
-void VaButton::raiseClickFromMouse()
+void VaButton::RaiseClickFromMouse()
 {
     if (font().underline())
-        setCaptionUnderline(false);
+        SetCaptionUnderline(false);
     const bool underlineOver = std::exchange(m_UnderlineOver, false);
     const QPointer<VaButton> self(this);
     emit Click();
@@ -791,7 +791,7 @@ void VaButton::raiseClickFromMouse()
 
 // The option buttons of one group are the VaButtons of the same window with the same object
 // name; a button without a name has no group.
-void VaButton::clearOtherOptions()
+void VaButton::ClearOtherOptions()
 {
     if (objectName().isEmpty())
         return;

@@ -164,10 +164,10 @@ public:
     // The window's default button is clicked by Enter, its cancel button by Escape. A window
     // has one of each: making a button the default (cancel) one takes the role from the
     // other VaButtons of its window.
-    bool defaultButton() const { return m_enterKey != nullptr; }
-    void setDefaultButton(bool isDefault);
-    bool cancelButton() const { return m_escapeKey != nullptr; }
-    void setCancelButton(bool isCancel);
+    bool DefaultButton() const { return m_enterKey != nullptr; }
+    void SetDefaultButton(bool isDefault);
+    bool CancelButton() const { return m_escapeKey != nullptr; }
+    void SetCancelButton(bool isCancel);
 
 signals:
     void Click();
@@ -193,27 +193,27 @@ private:
     class CaptionElement;
     class ImageElement;
 
-    ButtonStyle behaviour() const;
-    bool isInside(QPointF position) const;
-    void ensureSurface();
-    void clearSurface();
+    ButtonStyle Behaviour() const;
+    bool IsInside(QPointF position) const;
+    void EnsureSurface();
+    void ClearSurface();
     void PaintBackground(Look look);
     void ShowImage(Look look, int offset);
     void ShowValue(bool down);
-    void showValueLook(bool down);
-    void moveCaption(int xTwips, int yTwips);
-    void placeCaptionAtRest();
-    void placeCaptionPressed();
-    void layoutCaption();
-    void setCaptionUnderline(bool underline);
-    void setCaptionColour(std::uint32_t colour);
-    void setTakesInput(bool takesInput);
-    void pointerOutside();
-    void pointerInside();
-    void raiseClickFromMouse();
+    void ShowValueLook(bool down);
+    void MoveCaption(int xTwips, int yTwips);
+    void PlaceCaptionAtRest();
+    void PlaceCaptionPressed();
+    void LayoutCaption();
+    void SetCaptionUnderline(bool underline);
+    void SetCaptionColour(std::uint32_t colour);
+    void SetTakesInput(bool takesInput);
+    void PointerOutside();
+    void PointerInside();
+    void RaiseClickFromMouse();
     void ReleaseInside();
     void NotifyValue();
-    void clearOtherOptions();
+    void ClearOtherOptions();
 
     bool m_XPStyle = true;
     qint16 m_ImageX = 0;

@@ -58,8 +58,8 @@ void FrameButtons::Apply(const FrameLook& look)
     m_next->setVisible(!look.popUp);
     m_exit->setVisible(!look.popUp);
     // Enter presses Next and Escape Exit.
-    m_next->setDefaultButton(!look.popUp);
-    m_exit->setCancelButton(look.escapeExits);
+    m_next->SetDefaultButton(!look.popUp);
+    m_exit->SetCancelButton(look.escapeExits);
 }
 
 void FrameButtons::SetBusy(bool busy)

@@ -701,8 +701,8 @@ void VaButtonTest::defaultAndCancelKeys()
 
     Scene scene;
     VaButton* button = scene.add(0);
-    button->setDefaultButton(isDefault);
-    button->setCancelButton(isCancel);
+    button->SetDefaultButton(isDefault);
+    button->SetCancelButton(isCancel);
     button->SetState(state);
     QVERIFY(scene.show());
     QVERIFY(scene.activate());
@@ -718,9 +718,9 @@ void VaButtonTest::oneDefaultButtonPerWindow()
     Scene scene;
     VaButton* ok = scene.add(0, QStringLiteral("cmdOk"));
     VaButton* next = scene.add(0, QStringLiteral("cmdNext"), QRect(120, 20, 80, 30));
-    ok->setDefaultButton(true);
-    next->setDefaultButton(true);
-    QVERIFY(!ok->defaultButton());
+    ok->SetDefaultButton(true);
+    next->SetDefaultButton(true);
+    QVERIFY(!ok->DefaultButton());
     QVERIFY(scene.show());
     QVERIFY(scene.activate());
     scene.focusElsewhere();
@@ -1134,7 +1134,7 @@ void VaButtonTest::focusedButtonTakesEnterBeforeTheDefault()
     Scene scene;
     VaButton* next = scene.add(0, QStringLiteral("next"));
     VaButton* back = scene.add(0, QStringLiteral("back"), QRect(120, 20, 80, 30));
-    next->setDefaultButton(true);
+    next->SetDefaultButton(true);
     QVERIFY(scene.show());
     QVERIFY(scene.activate());
     back->setFocus();

@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(LinkPreview::Look, look);
         LinkPreview preview;
-        preview.setLook(look);
+        preview.SetLook(look);
         CheckRendering(preview, QString::fromLatin1(QTest::currentDataTag()));
     }
 };

@@ -31,7 +31,7 @@ QSize LinkPreview::minimumSizeHint() const
     return sizeHint();
 }
 
-void LinkPreview::setLook(const Look& look)
+void LinkPreview::SetLook(const Look& look)
 {
     m_look = look;
     update();

@@ -24,7 +24,7 @@ public:
 
     explicit LinkPreview(QWidget* parent = nullptr);
 
-    void setLook(const Look& look);
+    void SetLook(const Look& look);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -96,7 +96,7 @@ void LinkSettingsPanel::ShowPreview()
     const bool back = m_overBack->isChecked();
     m_overBackLabel->setEnabled(back);
     m_overBackColour->setEnabled(back);
-    m_preview->setLook({m_active->Colour(), m_visited->Colour(), m_over->Colour(), m_overBackColour->Colour(), back,
+    m_preview->SetLook({m_active->Colour(), m_visited->Colour(), m_over->Colour(), m_overBackColour->Colour(), back,
                         m_underline->isChecked()});
 }
 
