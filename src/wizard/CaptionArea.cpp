@@ -52,6 +52,8 @@ CaptionArea::CaptionArea(QWidget* parent) : QObject(parent)
     help->setObjectName(QStringLiteral("help"));
     m_save->setObjectName(QStringLiteral("save"));
     m_test->setObjectName(QStringLiteral("test"));
+    m_saveArrow->setToolTip(QStringLiteral("More save choices"));
+    m_testArrow->setToolTip(QStringLiteral("More test choices"));
     minimise->setToolTip(QStringLiteral("Minimise"));
     m_close->setToolTip(QStringLiteral("Close"));
     for (VaButton* button : {help, m_save, m_saveArrow, m_test, m_testArrow}) {

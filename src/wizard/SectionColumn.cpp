@@ -38,6 +38,7 @@ SectionColumn::SectionColumn(int width, QWidget* parent) : QWidget(parent)
         button->SetStyle(1);
         button->SetBackColor(SIDEBAR_COLOUR);
         button->SetCaption(QString());
+        button->setAccessibleName(name);  // the caption is drawn in the pictures
         button->setFixedSize(width - 24, 48);
         const qreal ratio = devicePixelRatioF();
         button->SetImageUp(SectionPicture(i, name, SectionLook::Normal, button->size(), ratio));

@@ -105,9 +105,9 @@ def screen(app):
     return tuple(node.name or "" for _, node in walk(app) if node.getRoleName() == "label")
 
 
-def list_controls(app, title, nameless, frame_nameless):
-    """Prints every shown node with its role and name; notes the controls without one, those of
-    the panel area (the stacked panels) apart from those of the window's frame around it."""
+def list_controls(app, title, nameless):
+    """Prints every shown node with its role and name; notes the controls without one, saying
+    whether they lie in the panel area (the stacked panels) or in the window's frame."""
     print("== panel %r" % title)
     panel_depth = None
     for depth, node in walk(app):
@@ -119,7 +119,7 @@ def list_controls(app, title, nameless, frame_nameless):
             panel_depth = depth
         if is_control(node) and not name.strip():
             where = "panel %r" % title if panel_depth is not None else "the frame"
-            (nameless if panel_depth is not None else frame_nameless).add(
+            nameless.add(
                 "%s in %s, place %d of its parent" % (role, where, node.getIndexInParent()))
 
 
@@ -183,12 +183,12 @@ def next_panel(app, title, go, timeout=TIMEOUT):
     return panel_title(app)
 
 
-def walk_by_atspi(wizard, nameless, frame_nameless):
+def walk_by_atspi(wizard, nameless):
     app = wizard.app()
     title = panel_title(app)
     visited = []
     for _ in range(STEPS):
-        list_controls(app, title, nameless, frame_nameless)
+        list_controls(app, title, nameless)
         visited.append(title)
         if find(app, "text", BUILD_PANEL_FIELD):
             return visited
@@ -287,11 +287,10 @@ def inner(staged):
             skip("no accessibility bus: %s" % error)
 
         nameless = set()
-        frame_nameless = set()
         failures = []
         wizard = Wizard(staged, os.path.join(work, "atspi"), display)
         try:
-            visited = walk_by_atspi(wizard, nameless, frame_nameless)
+            visited = walk_by_atspi(wizard, nameless)
             print("by AT-SPI: " + " -> ".join(repr(t) for t in visited))
         except AssertionError as error:
             failures.append("by AT-SPI: %s" % error)
@@ -307,8 +306,6 @@ def inner(staged):
         finally:
             wizard.close()
 
-        for entry in sorted(frame_nameless):
-            print("NOTE: control of the frame without a name: " + entry)
         for entry in sorted(nameless):
             failures.append("control without a name: " + entry)
         for failure in failures:
