@@ -1,5 +1,6 @@
 #include "publish/CurlTransfer.h"
 
+#include "util/ErrorLog.h"
 #include "util/PathHelpers.h"
 #include "util/ProgramFolder.h"
 #include "util/TextHelpers.h"
@@ -436,23 +437,30 @@ TransferReply CurlTransfer::Perform(Call& call)
                                          ? call.lastReply
                                          : (call.errorBuffer[0] ? call.errorBuffer : curl_easy_strerror(code)),
                                      false);
+    // Where the failure has a cause a person can act on, the message says it in plain words
+    // and the transfer library's own text goes to the log.
     const bool ssh = m_address.scheme == FtpAddress::Scheme::Sftp;
+    std::string plain;
     switch (code) {
     case CURLE_PEER_FAILED_VERIFICATION:
-        text = ssh ? "The server's host key is not known, so no password was sent (" + text +
-                         "); connect once with ssh to check and accept it."
-                   : "The server's certificate is not trusted, so no password was sent (" + text + ").";
+        plain = ssh ? "The server's host key is not known, so no password was sent; connect once with ssh to check "
+                      "and accept it."
+                    : "The server's certificate is not trusted, so no password was sent.";
         break;
     case CURLE_LOGIN_DENIED:
         // An FTP server's reply says it already; libssh2 only says "Authentication failure".
         if (ssh)
-            text = "The server refused the user name or password (" + text + ").";
+            plain = "The server refused the user name or password.";
         break;
-    case CURLE_USE_SSL_FAILED: text = "The server does not offer an encrypted connection (" + text + ")."; break;
-    case CURLE_OPERATION_TIMEDOUT: text = "The server did not answer in time (" + text + ")."; break;
+    case CURLE_USE_SSL_FAILED: plain = "The server does not offer an encrypted connection."; break;
+    case CURLE_OPERATION_TIMEDOUT: plain = "The server did not answer in time."; break;
     case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST: text = "The server cannot be reached (" + text + ")."; break;
+    case CURLE_COULDNT_RESOLVE_HOST: plain = "The server cannot be reached."; break;
     default: break;
+    }
+    if (!plain.empty()) {
+        WriteErrorLog("Upload: " + m_address.host, {static_cast<int>(code), text});
+        text = plain;
     }
     return {IsRefusal(code) ? TransferReply::Status::Refused : TransferReply::Status::Failed, text};
 }

@@ -232,7 +232,9 @@ TEST_F(CurlTransferTest, AServerStoppedMidwayIsRetriedOnceItIsBack)
     ExpectSiteArrivedIn(m_home / "www");
     const std::string page = (m_site / "page1.html").string();
     ASSERT_EQ(m_messages.shown.size(), 3u);
-    EXPECT_THAT(m_messages.shown[0].text, AllOf(StartsWith(LoadText(4000) + "\r"), HasSubstr("cannot be reached")));
+    // Said in plain words; the transfer library's text is in the log.
+    EXPECT_EQ(m_messages.shown[0].text, LoadText(4000) + "\rThe server cannot be reached.");
+    EXPECT_THAT(m_program.Log(), HasSubstr("Upload: 127.0.0.1: 7 ("));
     EXPECT_EQ(m_messages.shown[1], (Shown{page + "\r\r" + LoadText(4000), Icon::Question, Buttons::AbortRetryIgnore}));
     EXPECT_EQ(m_messages.shown[2], Success());
     // The new connection logged in again and went on in the destination folder.
