@@ -20,7 +20,7 @@ classPage* RecordAt(classSite& site, int index)
 
 classPage& NextPage(classSite& site, classPage& current)
 {
-    int position = (&current == &site.HomePage || current.Key == HOME_KEY) ? -1 : current.Index;
+    int position = (&current == &site.HomePage || SameKey(current.Key, HOME_KEY)) ? -1 : current.Index;
     // Every step moves one record on, so the walk ends within the list's length.
     for (std::size_t steps = 0; steps <= site.Pages.size(); ++steps) {
         classPage* record = RecordAt(site, position + 1);
@@ -35,7 +35,7 @@ classPage& NextPage(classSite& site, classPage& current)
 
 classPage& PreviousPage(classSite& site, classPage& current)
 {
-    if (&current == &site.HomePage || current.Key == HOME_KEY || current.Index == 0)
+    if (&current == &site.HomePage || SameKey(current.Key, HOME_KEY) || current.Index == 0)
         return site.HomePage;
     int position = current.Index;
     for (std::size_t steps = 0; steps <= site.Pages.size(); ++steps) {
