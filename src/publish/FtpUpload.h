@@ -58,6 +58,13 @@ public:
         m_uploadAbort = true;
         m_transfer.Interrupt();
     }
+    // The window closes: the upload stops, and the command running ends at once as cancelled
+    // (its failure is said; no question follows).
+    void Cancel()
+    {
+        m_uploadAbort = true;
+        m_transfer.Cancel();
+    }
     bool UploadAbort() const { return m_uploadAbort; }
 
     // Files the user chose to Ignore after a failure, and folders that could not be read,

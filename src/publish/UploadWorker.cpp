@@ -27,8 +27,7 @@ void UploadWorker::Start(UploadSettings settings)
 
 void UploadWorker::Cancel()
 {
-    m_upload.Abort();
-    m_transfer->Cancel();
+    m_upload.Cancel();
 }
 
 UploadResult UploadWorker::Wait()

@@ -53,10 +53,8 @@ void UploadController::Run(const UploadSettings& settings)
     const std::unique_ptr<Transfer> transfer = m_makeTransfer(settings);
     FtpUpload upload(*transfer, m_messages, progress);
     m_upload = &upload;
-    m_transfer = transfer.get();
     RunOnWorkerThread([&upload, &settings] { upload.StartUpload(settings); }, UserInput::Accepted);
     m_upload = nullptr;
-    m_transfer = nullptr;
     m_progress.ShowStatus("", 0);
 }
 
@@ -72,10 +70,8 @@ void UploadController::AskAbort()
 
 void UploadController::Cancel()
 {
-    if (m_upload) {
-        m_upload->Abort();
-        m_transfer->Cancel();
-    }
+    if (m_upload)
+        m_upload->Cancel();
 }
 
 }  // namespace pagestead

@@ -35,8 +35,7 @@ private:
     MessageService& m_messages;
     TransferFactory m_makeTransfer;
     ProgressPanel& m_progress;
-    FtpUpload* m_upload = nullptr;  // the upload running, and its transfer
-    Transfer* m_transfer = nullptr;
+    FtpUpload* m_upload = nullptr;  // the upload running
 };
 
 }  // namespace pagestead
