@@ -152,7 +152,7 @@ protected:
     test::TempFolder m_server;
     std::filesystem::path m_home = m_server / "home";
     std::filesystem::path m_log = m_server / "commands.log";
-    test::RecordingMessages m_messages;
+    test::RecordingMessages m_messages{test::FailUnplannedQuestion};
     test::RecordingProgress m_progress;
     FtpUpload* m_onUpload = nullptr;
 };

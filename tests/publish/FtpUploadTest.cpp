@@ -55,6 +55,7 @@ public:
     int cancels = 0;
 };
 
+using test::FailUnplannedQuestion;
 using test::RecordingMessages;
 using test::RecordingProgress;
 using test::Shown;
@@ -100,7 +101,7 @@ protected:
 
     test::TempFolder m_site;
     ScriptedTransfer m_transfer;
-    RecordingMessages m_messages;
+    RecordingMessages m_messages{FailUnplannedQuestion};
     RecordingProgress m_progress;
 };
 
@@ -130,7 +131,7 @@ TEST_F(FtpUploadTest, MissingFieldsOrAnUnbuiltSiteStopBeforeConnecting)
         {{"ftp.example.com", "anna", "secret", "", (m_site / "images").string()}, 2012},
     };
     for (const auto& c : cases) {
-        RecordingMessages messages;
+        RecordingMessages messages{FailUnplannedQuestion};
         ScriptedTransfer transfer;
         RecordingProgress progress;
         FtpUpload upload(transfer, messages, progress);
@@ -177,7 +178,7 @@ TEST_F(FtpUploadTest, RefusalsOfHarmlessCommandsArePassedOverAndTheOthersReporte
     };
     for (const auto& c : cases) {
         ScriptedTransfer transfer;
-        RecordingMessages messages;
+        RecordingMessages messages{FailUnplannedQuestion};
         RecordingProgress progress;
         transfer.script[c.refuse] = {refused};
         messages.answers = {Answer::Ignore};
@@ -193,7 +194,7 @@ TEST_F(FtpUploadTest, AFailedConnectionOrDestinationEndsTheUploadWithTheReply)
 {
     for (const std::string failing : {"PWD", "CD \"www\""}) {
         ScriptedTransfer transfer;
-        RecordingMessages messages;
+        RecordingMessages messages{FailUnplannedQuestion};
         RecordingProgress progress;
         transfer.script[failing] = {{Status::Failed, "530 Login incorrect."}};
         FtpUpload upload(transfer, messages, progress);
@@ -244,7 +245,7 @@ TEST_F(FtpUploadTest, AFailedFileAsksAbortRetryOrIgnore)
     };
     for (const auto& c : cases) {
         ScriptedTransfer transfer;
-        RecordingMessages messages;
+        RecordingMessages messages{FailUnplannedQuestion};
         RecordingProgress progress;
         transfer.script[Send("index.html")] = {lost};
         messages.answers.assign(c.answers.begin(), c.answers.end());
@@ -280,7 +281,7 @@ TEST_F(FtpUploadTest, AnInterruptedCommandEndsTheUploadAsAbortedWithoutAMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.interrupt);
         ScriptedTransfer transfer;
-        RecordingMessages messages;
+        RecordingMessages messages{FailUnplannedQuestion};
         RecordingProgress progress;
         transfer.script[c.interrupt] = {interrupted};
         FtpUpload upload(transfer, messages, progress);

@@ -243,7 +243,7 @@ protected:
     test::TempFolder m_server;
     std::filesystem::path m_root = m_server / "root";
     std::filesystem::path m_log = m_server / "server.log";
-    test::RecordingMessages m_messages;
+    test::RecordingMessages m_messages{test::FailUnplannedQuestion};
     test::RecordingProgress m_progress;
 };
 

@@ -21,6 +21,12 @@
 
 namespace pagestead::test {
 
+// The upload's questions are all planned by the tests: one nobody queued an answer for fails.
+inline void FailUnplannedQuestion(const std::string& text)
+{
+    ADD_FAILURE() << "unexpected question: " << text;
+}
+
 class RecordingProgress final : public UploadProgress {
 public:
     void Show(const std::string& label, int value, int maximum) override

@@ -1,18 +1,17 @@
 #pragma once
 
 // A message service that records what it is asked to show and answers as a user would: a
-// question (anything but a plain OK) takes the next queued answer. A question with none
-// queued fails the test, unless questionsMustBeAnswered is switched off: it then gets its
-// first button (OK, Yes, Abort or Retry). Messages may come from several threads.
+// question (anything but a plain OK) takes the next queued answer or, with none queued, its
+// first button (OK, Yes, Abort or Retry), after telling onUnanswered, where a test that plans
+// every question fails. Messages may come from several threads.
 #include "util/MessageService.h"
-
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pagestead::test {
@@ -32,6 +31,9 @@ inline void PrintTo(const Shown& shown, std::ostream* out)
 
 class RecordingMessages final : public MessageService {
 public:
+    using QuestionHandler = std::function<void(const std::string& text)>;
+    explicit RecordingMessages(QuestionHandler unanswered = {}) : m_onUnanswered(std::move(unanswered)) {}
+
     Answer Show(const std::string& text, Icon icon, Buttons buttons) override
     {
         std::lock_guard lock(m_mutex);
@@ -45,8 +47,8 @@ public:
             answers.pop_front();
             return answer;
         }
-        if (questionsMustBeAnswered)
-            ADD_FAILURE() << "unexpected question: " << text;
+        if (m_onUnanswered)
+            m_onUnanswered(text);
         switch (buttons) {
         case Buttons::YesNo:
         case Buttons::YesNoCancel: return Answer::Yes;
@@ -77,12 +79,20 @@ public:
         return texts;
     }
 
+    // Forgets what was shown and the answers not given yet.
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        shown.clear();
+        answers.clear();
+    }
+
     std::vector<Shown> shown;
     std::deque<Answer> answers;
     std::function<void()> onQuestion;  // runs before a question is answered
-    bool questionsMustBeAnswered = true;
 
 private:
+    QuestionHandler m_onUnanswered;
     mutable std::mutex m_mutex;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/QtPictureConverter.h"
 #include "platform/QtTextMeasurer.h"
+#include "support/RecordingMessages.h"
 #include "util/MessageService.h"
 #include "util/ProgramFolder.h"
 #include "wizard/MainWindow.h"
@@ -24,56 +25,6 @@
 #include <vector>
 
 namespace pagestead::test {
-
-// Answers message boxes from a queue (the first button when it is empty) and records them.
-class QueuedMessages final : public MessageService {
-public:
-    struct Shown {
-        std::string text;
-        Icon icon;
-        Buttons buttons;
-    };
-
-    Answer Show(const std::string& text, Icon icon, Buttons buttons) override
-    {
-        std::lock_guard lock(m_mutex);
-        shown.push_back({text, icon, buttons});
-        if (!answers.empty()) {
-            const Answer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        switch (buttons) {
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::AbortRetryIgnore: return Answer::Abort;
-        case Buttons::RetryCancel: return Answer::Retry;
-        default: return Answer::Ok;
-        }
-    }
-
-    std::vector<std::string> Texts()
-    {
-        std::lock_guard lock(m_mutex);
-        std::vector<std::string> texts;
-        for (const Shown& s : shown)
-            texts.push_back(s.text);
-        return texts;
-    }
-
-    void Clear()
-    {
-        std::lock_guard lock(m_mutex);
-        shown.clear();
-        answers.clear();
-    }
-
-    std::deque<Answer> answers;
-    std::vector<Shown> shown;
-
-private:
-    std::mutex m_mutex;
-};
 
 // Answers file, folder, colour and font dialogs from queues; an empty queue cancels.
 class QueuedDialogs final : public WizardDialogs {
@@ -148,7 +99,7 @@ private:
 // A main window over the fakes, loaded (panel 0 shown).
 struct WizardUnderTest {
     ProgramFolderFixture folder;
-    QueuedMessages messages;
+    RecordingMessages messages;
     QueuedDialogs dialogs;
     QtTextMeasurer measurer;
     QtPictureConverter converter;

@@ -28,7 +28,7 @@ struct WizardWithOpener {
         QVERIFY(window.Load());
     }
     ProgramFolderFixture folder;
-    QueuedMessages messages;
+    RecordingMessages messages;
     QueuedDialogs dialogs;
     QtTextMeasurer measurer;
     QtPictureConverter converter;

@@ -368,7 +368,7 @@ private slots:
         for (const char* file : {"mskfrm.dat", "Models.ini"}) {
             ProgramFolderFixture folder;
             std::filesystem::remove(folder.root / file);
-            QueuedMessages messages;
+            RecordingMessages messages;
             QueuedDialogs dialogs;
             QtTextMeasurer measurer;
             QtPictureConverter converter;

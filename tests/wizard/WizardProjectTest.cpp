@@ -137,7 +137,7 @@ private slots:
         ProgramFolderFixture folder;
         QTemporaryDir recoveryDir;
         const fs::path recoveryFolder(recoveryDir.path().toStdString());
-        QueuedMessages messages;
+        RecordingMessages messages;
         QueuedDialogs dialogs;
         QtTextMeasurer measurer;
         QtPictureConverter converter;

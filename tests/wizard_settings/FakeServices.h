@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/classSite.h"
+#include "support/RecordingMessages.h"
 #include "util/MessageService.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
@@ -78,21 +79,6 @@ private:
 };
 
 // Records every message and answers with Ok.
-class RecordingMessages final : public MessageService {
-public:
-    struct Shown {
-        std::string text;
-        Icon icon;
-    };
-    std::vector<Shown> shown;
-
-    Answer Show(const std::string& text, Icon icon, Buttons) override
-    {
-        shown.push_back({text, icon});
-        return Answer::Ok;
-    }
-};
-
 // A context with an open, default site and the fakes above.
 struct PanelFixture {
     FakeDialogs dialogs;
