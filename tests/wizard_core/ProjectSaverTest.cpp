@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "document/classSite.h"
+#include "support/RecordingMessages.h"
 #include "util/MessageService.h"
 #include "util/Texts.h"
 
@@ -20,25 +21,6 @@ namespace {
 using test::ScopedProgramFolder;
 
 // Records every message and answers from a queue (OK when it is empty).
-class RecordedMessages final : public MessageService {
-public:
-    Answer Show(const std::string& text, Icon icon, Buttons buttons) override
-    {
-        shown.push_back(text);
-        icons.push_back(icon);
-        buttonsShown.push_back(buttons);
-        if (answers.empty())
-            return Answer::Ok;
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<std::string> shown;
-    std::vector<Icon> icons;
-    std::vector<Buttons> buttonsShown;
-    std::deque<Answer> answers;
-};
-
 class ProjectSaverTest : public ::testing::Test {
 protected:
     fs::path project() const { return folder.path() / "bakery.vgx"; }
@@ -54,7 +36,7 @@ protected:
     }
 
     ScopedProgramFolder folder;
-    RecordedMessages messages;
+    test::RecordingMessages messages;
     classSite site;
 };
 
@@ -111,9 +93,9 @@ TEST_F(ProjectSaverTest, AFailedBackupAsksFirst)
         const bool saved = SaveTitled("Cakes", project());
         ASSERT_EQ(messages.shown.size(), 1u);
         const std::string start = project().string() + "\r\r" + LoadText(8002) + "\r";
-        EXPECT_EQ(messages.shown[0].substr(0, start.size()), start);
-        EXPECT_GT(messages.shown[0].size(), start.size()) << "the reason is said";
-        EXPECT_EQ(messages.buttonsShown[0], MessageService::Buttons::OkCancel);
+        EXPECT_EQ(messages.shown[0].text.substr(0, start.size()), start);
+        EXPECT_GT(messages.shown[0].text.size(), start.size()) << "the reason is said";
+        EXPECT_EQ(messages.shown[0].buttons, MessageService::Buttons::OkCancel);
         EXPECT_EQ(saved, answer == MessageService::Answer::Ok);
         EXPECT_EQ(TitleIn(project()), saved ? "Cakes" : "Bakery");
     }
@@ -126,13 +108,13 @@ TEST_F(ProjectSaverTest, UnstorableCharactersAreWarnedAboutFirst)
     const std::string warning = LoadText(8001) + "\r- " + site.LossyFields().at(0);
     messages.answers = {MessageService::Answer::Cancel};
     EXPECT_FALSE(SaveTitled("Bakery", project()));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{warning});
-    EXPECT_EQ(messages.icons[0], MessageService::Icon::Warning);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{warning});
+    EXPECT_EQ(messages.shown[0].icon, MessageService::Icon::Warning);
     EXPECT_FALSE(fs::exists(project()));
 
     messages.shown.clear();
     EXPECT_TRUE(SaveTitled("Bakery", project()));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{warning});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{warning});
     EXPECT_EQ(TitleIn(project()), "Bakery");
 }
 
@@ -143,9 +125,9 @@ TEST_F(ProjectSaverTest, AFailedSaveSaysWhereAndWhy)
     EXPECT_FALSE(SaveTitled("Bakery", file));
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string start = file.string() + "\r\r" + LoadText(8003) + "\r";
-    EXPECT_EQ(messages.shown[0].substr(0, start.size()), start);
-    EXPECT_GT(messages.shown[0].size(), start.size()) << "the reason is said";
-    EXPECT_EQ(messages.icons[0], MessageService::Icon::Error);
+    EXPECT_EQ(messages.shown[0].text.substr(0, start.size()), start);
+    EXPECT_GT(messages.shown[0].text.size(), start.size()) << "the reason is said";
+    EXPECT_EQ(messages.shown[0].icon, MessageService::Icon::Error);
     EXPECT_FALSE(fs::exists(file));
 }
 
