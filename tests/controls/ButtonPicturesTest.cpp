@@ -1,8 +1,7 @@
-// The themed pictures of the button control as the settings panels show them: flat, the
-// caption and the focus ring readable on every look, the hover and pressed looks set apart
-// from the normal one.
+// The themed pictures of the button control: flat, the caption and the focus ring readable on
+// every look, the hover and pressed looks set apart from the normal one.
 
-#include "Contrast.h"
+#include "support/Contrast.h"
 
 #include "controls/VaButton.h"
 

@@ -1,4 +1,4 @@
-#include "FakeServices.h"
+#include "wizard_settings/FakeServices.h"
 
 #include "wizard/widgets/ColourButton.h"
 
