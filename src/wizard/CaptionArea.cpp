@@ -64,17 +64,17 @@ CaptionArea::CaptionArea(QWidget* parent) : QObject(parent)
     m_layout->addWidget(minimise, 0, Qt::AlignTop);
     m_layout->addWidget(m_close, 0, Qt::AlignTop);
     BuildMenus(parent);
-    connect(help, &VaButton::Click, this, &CaptionArea::helpClicked);
-    connect(m_save, &VaButton::Click, this, [this] { emit saveClicked(false); });
-    connect(m_test, &VaButton::Click, this, &CaptionArea::testClicked);
-    connect(minimise, &VaButton::Click, this, &CaptionArea::minimiseClicked);
-    connect(m_close, &VaButton::Click, this, &CaptionArea::closeClicked);
+    connect(help, &VaButton::Click, this, &CaptionArea::HelpClicked);
+    connect(m_save, &VaButton::Click, this, [this] { emit SaveClicked(false); });
+    connect(m_test, &VaButton::Click, this, &CaptionArea::TestClicked);
+    connect(minimise, &VaButton::Click, this, &CaptionArea::MinimiseClicked);
+    connect(m_close, &VaButton::Click, this, &CaptionArea::CloseClicked);
 }
 
 void CaptionArea::BuildMenus(QWidget* parent)
 {
     auto* saveMenu = new QMenu(parent->window());
-    saveMenu->addAction(QString::fromStdString(LoadText(TEXT_SAVE_AS)), this, [this] { emit saveClicked(true); });
+    saveMenu->addAction(QString::fromStdString(LoadText(TEXT_SAVE_AS)), this, [this] { emit SaveClicked(true); });
     auto* testMenu = new QMenu(parent->window());
     auto* testSite = testMenu->addAction(QString::fromStdString(LoadText(TEXT_TEST_SITE)));
     auto* testPage = testMenu->addAction(QString::fromStdString(LoadText(TEXT_TEST_PAGE)));
@@ -84,12 +84,12 @@ void CaptionArea::BuildMenus(QWidget* parent)
     connect(testSite, &QAction::triggered, this, [this, testSite, testPage] {
         testSite->setChecked(true);
         testPage->setChecked(false);
-        emit testModeChosen(false);
+        emit TestModeChosen(false);
     });
     connect(testPage, &QAction::triggered, this, [this, testSite, testPage] {
         testPage->setChecked(true);
         testSite->setChecked(false);
-        emit testModeChosen(true);
+        emit TestModeChosen(true);
     });
     connect(m_saveArrow, &VaButton::Click, this,
             [this, saveMenu] { saveMenu->popup(m_saveArrow->mapToGlobal(QPoint(0, m_saveArrow->height()))); });

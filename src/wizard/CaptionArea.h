@@ -29,13 +29,13 @@ public:
     VaButton* Close() const { return m_close; }
 
 signals:
-    void helpClicked();
-    void saveClicked(bool saveAs);
-    void testClicked();
+    void HelpClicked();
+    void SaveClicked(bool saveAs);
+    void TestClicked();
     // The Test arrow's choice: false "Test all site" (ticked at start), true "Test only this page".
-    void testModeChosen(bool onlyThisPage);
-    void minimiseClicked();
-    void closeClicked();
+    void TestModeChosen(bool onlyThisPage);
+    void MinimiseClicked();
+    void CloseClicked();
 
 private:
     void BuildMenus(QWidget* parent);

@@ -30,11 +30,11 @@ FrameButtons::FrameButtons(QWidget* parent, const CaptionArea& caption)
         m_layout->addWidget(button);
     m_layout->addSpacing(18);
     m_layout->addWidget(m_exit);
-    connect(m_back, &VaButton::Click, this, &FrameButtons::backClicked);
-    connect(m_next, &VaButton::Click, this, &FrameButtons::nextClicked);
-    connect(m_exit, &VaButton::Click, this, &FrameButtons::exitClicked);
-    connect(m_ok, &VaButton::Click, this, &FrameButtons::okClicked);
-    connect(m_cancel, &VaButton::Click, this, &FrameButtons::cancelClicked);
+    connect(m_back, &VaButton::Click, this, &FrameButtons::BackClicked);
+    connect(m_next, &VaButton::Click, this, &FrameButtons::NextClicked);
+    connect(m_exit, &VaButton::Click, this, &FrameButtons::ExitClicked);
+    connect(m_ok, &VaButton::Click, this, &FrameButtons::OkClicked);
+    connect(m_cancel, &VaButton::Click, this, &FrameButtons::CancelClicked);
 }
 
 void FrameButtons::SetWanted(VaButton* button, bool enabled)

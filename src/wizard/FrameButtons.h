@@ -30,11 +30,11 @@ public:
     void SetBusy(bool busy);
 
 signals:
-    void backClicked();
-    void nextClicked();
-    void okClicked();
-    void cancelClicked();
-    void exitClicked();
+    void BackClicked();
+    void NextClicked();
+    void OkClicked();
+    void CancelClicked();
+    void ExitClicked();
 
 private:
     void SetWanted(VaButton* button, bool enabled);

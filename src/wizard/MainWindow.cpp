@@ -105,8 +105,8 @@ void MainWindow::BuildFrame()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     m_sections = new SectionColumn(SIDEBAR_WIDTH, this);
-    connect(m_sections, &SectionColumn::sectionClicked, this, &MainWindow::SectionClicked);
-    connect(m_sections, &SectionColumn::logoClicked, this, [this] {
+    connect(m_sections, &SectionColumn::SectionClicked, this, &MainWindow::SectionClicked);
+    connect(m_sections, &SectionColumn::LogoClicked, this, [this] {
         ShellOpen(ReadIni("Settings", "url", DEFAULT_MAKER_URL, 128, (ProgramFolder() / "VaDlrCfg.dat").string()));
     });
     outer->addWidget(m_sections);
@@ -118,21 +118,21 @@ void MainWindow::BuildFrame()
     auto* caption = new CaptionArea(main);
     m_title = caption;
     m_close = caption->Close();
-    connect(caption, &CaptionArea::helpClicked, this, &MainWindow::Help);
-    connect(caption, &CaptionArea::saveClicked, this, &MainWindow::SaveData);
-    connect(caption, &CaptionArea::testClicked, this, &MainWindow::TestSite);
-    connect(caption, &CaptionArea::testModeChosen, this, &MainWindow::SetTestOnlyThisPage);
-    connect(caption, &CaptionArea::minimiseClicked, this, &QWidget::showMinimized);
-    connect(caption, &CaptionArea::closeClicked, this, &QWidget::close);
+    connect(caption, &CaptionArea::HelpClicked, this, &MainWindow::Help);
+    connect(caption, &CaptionArea::SaveClicked, this, &MainWindow::SaveData);
+    connect(caption, &CaptionArea::TestClicked, this, &MainWindow::TestSite);
+    connect(caption, &CaptionArea::TestModeChosen, this, &MainWindow::SetTestOnlyThisPage);
+    connect(caption, &CaptionArea::MinimiseClicked, this, &QWidget::showMinimized);
+    connect(caption, &CaptionArea::CloseClicked, this, &QWidget::close);
     column->addLayout(caption->Layout());
     column->addSpacing(18);
     column->addWidget(BuildPanelArea(main), 1);
     m_frameButtons = new FrameButtons(main, *caption);
-    connect(m_frameButtons, &FrameButtons::backClicked, this, &MainWindow::Back);
-    connect(m_frameButtons, &FrameButtons::nextClicked, this, &MainWindow::Next);
-    connect(m_frameButtons, &FrameButtons::okClicked, this, &MainWindow::Ok);
-    connect(m_frameButtons, &FrameButtons::cancelClicked, this, &MainWindow::Cancel);
-    connect(m_frameButtons, &FrameButtons::exitClicked, this, &QWidget::close);
+    connect(m_frameButtons, &FrameButtons::BackClicked, this, &MainWindow::Back);
+    connect(m_frameButtons, &FrameButtons::NextClicked, this, &MainWindow::Next);
+    connect(m_frameButtons, &FrameButtons::OkClicked, this, &MainWindow::Ok);
+    connect(m_frameButtons, &FrameButtons::CancelClicked, this, &MainWindow::Cancel);
+    connect(m_frameButtons, &FrameButtons::ExitClicked, this, &QWidget::close);
     column->addLayout(m_frameButtons->Layout());
     outer->addWidget(main, 1);
 
@@ -170,8 +170,8 @@ void MainWindow::AddPanels()
     for (WizardPanel* panel : CreatePanels(m_context, callbacks, m_stack)) {
         m_panels[panel->Number()] = panel;
         m_stack->addWidget(panel);
-        connect(panel, &WizardPanel::nextRequested, this, &MainWindow::Next);
-        connect(panel, &WizardPanel::panelRequested, this, &MainWindow::GoToPanel);
+        connect(panel, &WizardPanel::NextRequested, this, &MainWindow::Next);
+        connect(panel, &WizardPanel::PanelRequested, this, &MainWindow::GoToPanel);
     }
     m_project->SetProjectPanel(static_cast<ProjectPanel*>(m_panels.at(1)));
 }

@@ -46,7 +46,7 @@ SectionColumn::SectionColumn(int width, QWidget* parent) : QWidget(parent)
         button->SetImageDisabled(SectionPicture(i, name, SectionLook::Disabled, button->size(), ratio));
         button->SetMouseIcon(QStringLiteral("CUR_Hand"));
         button->SetState(1);
-        connect(button, &VaButton::Click, this, [this, i] { emit sectionClicked(i); });
+        connect(button, &VaButton::Click, this, [this, i] { emit SectionClicked(i); });
         m_buttons[static_cast<std::size_t>(i)] = button;
         side->addWidget(button);
     }
@@ -78,7 +78,7 @@ void SectionColumn::SetInputEnabled(bool enabled)
 bool SectionColumn::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("logo")) {
-        emit logoClicked();
+        emit LogoClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -26,8 +26,8 @@ public:
     void SetInputEnabled(bool enabled);
 
 signals:
-    void sectionClicked(int index);
-    void logoClicked();
+    void SectionClicked(int index);
+    void LogoClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,10 +32,10 @@ public:
 signals:
     // The panel asks the window to act as if Next had been pressed (a double click on a
     // choice).
-    void nextRequested();
+    void NextRequested();
     // The panel asks the window to show another panel (the big buttons of panel 13, the
     // page-transition button of panel 7).
-    void panelRequested(int number);
+    void PanelRequested(int number);
 
 protected:
     WizardContext& Context() { return m_context; }

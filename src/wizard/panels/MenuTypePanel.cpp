@@ -41,7 +41,7 @@ MenuTypePanel::MenuTypePanel(WizardContext& context, QWidget* parent) : WizardPa
     Body()->addLayout(row);
     Body()->addStretch(1);
     for (VaButton* button : {m_vertical, m_horizontal})
-        connect(button, &VaButton::DblClick, this, &WizardPanel::nextRequested);
+        connect(button, &VaButton::DblClick, this, &WizardPanel::NextRequested);
 }
 
 void MenuTypePanel::Prepare()

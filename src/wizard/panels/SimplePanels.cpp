@@ -97,7 +97,7 @@ PagePanel::PagePanel(WizardContext& context, QWidget* parent) : WizardPanel(7, c
     layout->addWidget(m_transition);
     Body()->addWidget(card);
     Body()->addStretch(1);
-    connect(m_transition, &VaButton::Click, this, [this] { emit panelRequested(70); });
+    connect(m_transition, &VaButton::Click, this, [this] { emit PanelRequested(70); });
 }
 
 void PagePanel::Prepare()
@@ -204,8 +204,8 @@ AdvancedPanel::AdvancedPanel(WizardContext& context, QWidget* parent) : WizardPa
     Body()->addSpacing(20);
     Body()->addLayout(row);
     Body()->addStretch(1);
-    connect(menu, &VaButton::Click, this, [this] { emit panelRequested(80); });
-    connect(links, &VaButton::Click, this, [this] { emit panelRequested(81); });
+    connect(menu, &VaButton::Click, this, [this] { emit PanelRequested(80); });
+    connect(links, &VaButton::Click, this, [this] { emit PanelRequested(81); });
 }
 
 }  // namespace pagestead

@@ -61,7 +61,7 @@ TemplatePanel::TemplatePanel(WizardContext& context, const ModelCatalogue& catal
         });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
             if (item && item->childCount() == 0)
-                emit nextRequested();
+                emit NextRequested();
         });
         connect(tree, &QTreeWidget::itemExpanded, this,
                 [](QTreeWidgetItem* item) { SetImage(item, QStringLiteral("Folder_Open")); });
