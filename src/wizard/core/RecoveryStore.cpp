@@ -162,16 +162,16 @@ fs::path RecoveryStore::DefaultFolder()
     return base / "Pagestead" / "recovery";
 }
 
-fs::path RecoveryStore::slotFile(const std::string& extension) const
+fs::path RecoveryStore::SlotFile(const std::string& extension) const
 {
     return m_folder / (m_slot + extension);
 }
 
-bool RecoveryStore::lockSlot(std::string& error)
+bool RecoveryStore::LockSlot(std::string& error)
 {
     if (!MakeFolders(m_folder, error))
         return false;
-    const fs::path lock = slotFile(".lock");
+    const fs::path lock = SlotFile(".lock");
     // Close-on-exec: a program the wizard starts (a browser) must not hold the lock on
     // after the wizard has ended.
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -191,14 +191,14 @@ bool RecoveryStore::lockSlot(std::string& error)
 bool RecoveryStore::Write(const classSite& site, const std::string& projectPath, std::string& error)
 {
     // The lock comes first, so that no other wizard ever sees this copy unlocked.
-    if (m_lock < 0 && !lockSlot(error))
+    if (m_lock < 0 && !LockSlot(error))
         return false;
-    const fs::path copy = slotFile(".vgx");
+    const fs::path copy = SlotFile(".vgx");
     if (ErrorInfo failure; !site.Save(copy.string(), &failure)) {
         error = "Cannot write the recovery copy " + copy.string() + ": " + failure.description;
         return false;
     }
-    const fs::path info = slotFile(".ini");
+    const fs::path info = SlotFile(".ini");
     const auto now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     if (!WriteIni(SECTION, "Project", Escape(projectPath), info.string()) ||
         !WriteIni(SECTION, "Written", std::to_string(now), info.string()) ||

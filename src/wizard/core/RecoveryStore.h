@@ -71,8 +71,8 @@ public:
     void RemoveOwn();
 
 private:
-    bool lockSlot(std::string& error);
-    std::filesystem::path slotFile(const std::string& extension) const;
+    bool LockSlot(std::string& error);
+    std::filesystem::path SlotFile(const std::string& extension) const;
 
     std::filesystem::path m_folder;
     std::string m_slot;
