@@ -1,5 +1,5 @@
-#include "support/Contrast.h"
 #include "FakeServices.h"
+#include "support/Contrast.h"
 
 #include "controls/VaButton.h"
 #include "util/Texts.h"
