@@ -50,6 +50,8 @@ int classAspect::GetHeight(int iWidth, frmClass& helper)
     return height;
 }
 
+// The caption's lines break where the measuring wrapped them and where the user pressed
+// Enter. Its text goes out as typed: a user may put markup in a caption.
 std::string classAspect::BuildHTML(const PageObject& oObj) const
 {
     std::string caption;
