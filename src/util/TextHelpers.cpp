@@ -38,18 +38,31 @@ char32_t CodePoint(std::string_view ch)
     }
 }
 
-void AppendTwoByte(std::string& out, char32_t cp)
-{
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-}
-
 bool IsBlank(std::string_view part)
 {
     return part.find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 std::vector<std::string_view> Utf8Characters(std::string_view text)
 {
@@ -185,11 +198,11 @@ std::string LowerCase(std::string_view text)
         if (ch.size() == 1 && cp >= 'A' && cp <= 'Z') {
             out += static_cast<char>(cp + ('a' - 'A'));
         } else if (ch.size() == 2 && cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) {
-            AppendTwoByte(out, cp + 0x20);
+            AppendUtf8(out, cp + 0x20);
         } else if (ch.size() == 2 && (cp == 0x160 || cp == 0x152 || cp == 0x17D)) {
-            AppendTwoByte(out, cp + 1);  // Š Œ Ž
+            AppendUtf8(out, cp + 1);  // Š Œ Ž
         } else if (ch.size() == 2 && cp == 0x178) {
-            AppendTwoByte(out, 0xFF);  // Ÿ
+            AppendUtf8(out, 0xFF);  // Ÿ
         } else {
             out.append(ch);
         }

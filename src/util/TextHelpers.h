@@ -64,6 +64,9 @@ std::string AsciiLowerCase(std::string_view text);
 // The text's characters in order, each a view into text.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
 
+// Appends the code point encoded in UTF-8; a value past U+10FFFF appends nothing.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True when ch (one character as Utf8Characters gives it) is a control character: C0
 // (U+0000 to U+001F, tab and line feed included), DEL, C1 (U+0080 to U+009F), the line and
 // paragraph separators U+2028 and U+2029, or a direction control that reorders what is

@@ -1,5 +1,7 @@
 #include "util/Ansi.h"
 
+#include "util/TextHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,16 +35,7 @@ constexpr std::array<char32_t, 32> HIGH_BYTES = {
 std::string Utf8Of(char32_t cp)
 {
     std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    AppendUtf8(out, cp);
     return out;
 }
 

@@ -76,6 +76,28 @@ TEST(SplitTextTest, LeavesOutBlankPartsAsTheRulesSay)
         EXPECT_EQ(SplitText(c.text, c.sep, c.skip), c.expected) << '"' << c.text << "\" skip=" << c.skip;
 }
 
+// Each length at both of its ends, so that a boundary taken one off shows.
+TEST(AppendUtf8Test, EncodesEachLengthUpToItsLastCodePoint)
+{
+    const std::pair<char32_t, std::string> cases[] = {
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0x110000, ""},
+    };
+    for (const auto& [cp, expected] : cases) {
+        std::string out = "x";
+        AppendUtf8(out, cp);
+        EXPECT_EQ(out, "x" + expected) << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
 TEST(CountCharTest, CountsSingleAndMultiByteCharacters)
 {
     EXPECT_EQ(CountChar("a\\b\\c\\", '\\'), 3);

@@ -126,25 +126,6 @@ std::vector<std::int32_t> ColourTable(std::string_view text)
     return colours;
 }
 
-void AppendCodePoint(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x110000) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The length of the valid UTF-8 character at text[pos], 0 when the bytes there are none.
 std::size_t Utf8Length(std::string_view text, std::size_t pos)
 {
@@ -332,11 +313,11 @@ private:
         const std::uint32_t high = std::exchange(m_highSurrogate, 0);
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
             if (high != 0)
-                AppendCodePoint(m_pending, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+                AppendUtf8(m_pending, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
             return;
         }
         std::string character;
-        AppendCodePoint(character, unit);
+        AppendUtf8(character, unit);
         Character(character);
     }
 
