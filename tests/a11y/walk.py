@@ -288,23 +288,17 @@ def inner(staged):
 
         nameless = set()
         failures = []
-        wizard = Wizard(staged, os.path.join(work, "atspi"), display)
-        try:
-            visited = walk_by_atspi(wizard, nameless)
-            print("by AT-SPI: " + " -> ".join(repr(t) for t in visited))
-        except AssertionError as error:
-            failures.append("by AT-SPI: %s" % error)
-        finally:
-            wizard.close()
-
-        wizard = Wizard(staged, os.path.join(work, "keys"), display)
-        try:
-            visited = walk_by_keyboard(wizard, display)
-            print("by keyboard: " + " -> ".join(repr(t) for t in visited))
-        except AssertionError as error:
-            failures.append("by keyboard: %s" % error)
-        finally:
-            wizard.close()
+        walks = [("by AT-SPI", "atspi", lambda wizard: walk_by_atspi(wizard, nameless)),
+                 ("by keyboard", "keys", lambda wizard: walk_by_keyboard(wizard, display))]
+        for label, folder, walk_wizard in walks:
+            wizard = Wizard(staged, os.path.join(work, folder), display)
+            try:
+                visited = walk_wizard(wizard)
+                print(label + ": " + " -> ".join(repr(t) for t in visited))
+            except AssertionError as error:
+                failures.append("%s: %s" % (label, error))
+            finally:
+                wizard.close()
 
         for entry in sorted(nameless):
             failures.append("control without a name: " + entry)

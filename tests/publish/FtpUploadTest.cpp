@@ -376,6 +376,12 @@ public:
         interrupted = interruptible;
         changed.notify_all();
     }
+    // How many files the upload began to send.
+    long Sends() const
+    {
+        return std::count_if(commands.begin(), commands.end(),
+                             [](const std::string& c) { return c.rfind("SEND", 0) == 0; });
+    }
     // Waits until the upload is sending its first file (after PWD and CD).
     bool WaitForTheFirstFile()
     {
@@ -416,9 +422,7 @@ TEST_F(FtpUploadTest, TheWorkerRunsOnItsOwnThreadAndHonoursAbort)
     worker.Abort();
     transfer.Release();
     EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
-    EXPECT_EQ(std::count_if(transfer.commands.begin(), transfer.commands.end(),
-                            [](const std::string& c) { return c.rfind("SEND", 0) == 0; }),
-              1);
+    EXPECT_EQ(transfer.Sends(), 1);
     EXPECT_EQ(transfer.commands.back(), "CLOSE");
     EXPECT_NE(transfer.threads.front(), std::this_thread::get_id());
     EXPECT_THAT(m_messages.shown, IsEmpty());
@@ -452,9 +456,7 @@ TEST_F(FtpUploadTest, CancellingTheWorkerEndsTheCommandRunning)
     ASSERT_TRUE(transfer.WaitForTheFirstFile());
     worker.Cancel();
     EXPECT_EQ(worker.Wait(), UploadResult::Aborted);
-    EXPECT_EQ(std::count_if(transfer.commands.begin(), transfer.commands.end(),
-                            [](const std::string& c) { return c.rfind("SEND", 0) == 0; }),
-              1);
+    EXPECT_EQ(transfer.Sends(), 1);
     // The failure of the cancelled file is said; no question follows.
     EXPECT_THAT(m_messages.shown, ElementsAre(Failure("cancelled"), Failure("cancelled")));
 }
