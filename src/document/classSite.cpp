@@ -19,8 +19,6 @@ constexpr std::string_view SIGNATURE_3 = "\x0F\x03\x02\x0B\x07\x08";
 constexpr std::string_view SIGNATURE_2P = "\x0B\x02\x07\x08\x03\x0F";
 constexpr std::string_view SIGNATURE_2 = "\x07\x0B\x02\x0F\x08\x03";
 
-constexpr std::uintmax_t MAX_FILE_SIZE = MAX_PROJECT_FILE_SIZE;
-
 }  // namespace
 
 classSite::classSite() : m_ExportFolder(LoadText(3006))
@@ -227,7 +225,7 @@ bool classSite::Load(const std::string& sFileName, ErrorInfo* error)
 {
     ErrorInfo failure;
     std::string bytes;
-    const bool read = ReadFileBytes(sFileName, bytes, failure, MAX_FILE_SIZE) &&
+    const bool read = ReadFileBytes(sFileName, bytes, failure, MAX_PROJECT_FILE_SIZE) &&
                       FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &failure);
     // Paths stored relative to the project's folder become absolute again, also in what
     // a failed load leaves in the document.
