@@ -332,6 +332,7 @@ void MainWindow::Cancel()
     if (m_busy || !IsPopUpPanel(m_currentPanel))
         return;
     SetBusy(true);
+    m_context.SetEditedObject(nullptr);
     ShowPanel(m_currentPanel == 80 || m_currentPanel == 81 ? 13 : 7);
     SetBusy(false);
 }

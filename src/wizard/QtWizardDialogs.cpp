@@ -117,4 +117,14 @@ bool QtWizardDialogs::ShowFontDialog(QWidget* owner, Font& font)
     return true;
 }
 
+bool QtWizardDialogs::InputNumber(QWidget*, const std::string&, int&, int, int)
+{
+    return false;  // the number dialog is not there yet
+}
+
+bool QtWizardDialogs::ShowAspectDialog(QWidget*, classAspect&)
+{
+    return false;  // the cell aspect dialog is not there yet
+}
+
 }  // namespace pagestead

@@ -18,6 +18,8 @@ public:
     std::string BrowseForFolder(QWidget* owner, const std::string& title, const std::string& start) override;
     std::int32_t ShowColorDialog(std::int32_t colour, QWidget* owner) override;
     bool ShowFontDialog(QWidget* owner, Font& font) override;
+    bool InputNumber(QWidget* owner, const std::string& caption, int& value, int maximum, int minimum) override;
+    bool ShowAspectDialog(QWidget* owner, classAspect& aspect) override;
 
 private:
     QString StartFolder() const;

@@ -1,6 +1,7 @@
 #include "wizard/WizardContext.h"
 
 #include "document/classSite.h"
+#include "objects/PageObject.h"
 
 namespace pagestead {
 
@@ -15,6 +16,12 @@ void WizardContext::SetSite(std::unique_ptr<classSite> site)
 {
     m_site = std::move(site);
     m_currentPage = m_site ? &m_site->HomePage : nullptr;
+    m_editedObject = nullptr;
+}
+
+void WizardContext::SetObjectClipboard(std::unique_ptr<PageObject> object)
+{
+    m_objectClipboard = std::move(object);
 }
 
 }  // namespace pagestead

@@ -7,6 +7,7 @@ namespace pagestead {
 
 class classSite;
 class classPage;
+class PageObject;
 class MessageService;
 class WizardDialogs;
 
@@ -27,6 +28,15 @@ public:
     classPage& CurrentPage() { return *m_currentPage; }
     void SetCurrentPage(classPage& page) { m_currentPage = &page; }
 
+    // The object the open object panel edits; null when no object panel is open.
+    PageObject* EditedObject() const { return m_editedObject; }
+    void SetEditedObject(PageObject* object) { m_editedObject = object; }
+
+    // The object last copied or cut on panel 7: kept for the whole run, so that it can be
+    // pasted into any page of any project; null before the first copy.
+    PageObject* ObjectClipboard() const { return m_objectClipboard.get(); }
+    void SetObjectClipboard(std::unique_ptr<PageObject> object);
+
     MessageService& Messages() { return m_messages; }
     WizardDialogs& Dialogs() { return m_dialogs; }
 
@@ -35,6 +45,8 @@ private:
     WizardDialogs& m_dialogs;
     std::unique_ptr<classSite> m_site;
     classPage* m_currentPage = nullptr;
+    PageObject* m_editedObject = nullptr;
+    std::unique_ptr<PageObject> m_objectClipboard;
 };
 
 }  // namespace pagestead

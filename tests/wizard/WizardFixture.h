@@ -4,6 +4,7 @@
 // templates, the catalogue, the window shape and help pages copied or made there), message
 // boxes and file dialogs answered from queues, and a main window made over them.
 
+#include "document/classAspect.h"
 #include "platform/QtPictureConverter.h"
 #include "platform/QtTextMeasurer.h"
 #include "support/RecordingMessages.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -54,9 +56,30 @@ public:
         return colour;
     }
     bool ShowFontDialog(QWidget*, Font&) override { return false; }
+    bool InputNumber(QWidget*, const std::string& caption, int& value, int maximum, int minimum) override
+    {
+        asked.push_back(caption + " | " + std::to_string(value) + " | " + std::to_string(minimum) + ".." +
+                        std::to_string(maximum));
+        if (numbers.empty())
+            return false;
+        value = std::clamp(numbers.front(), minimum, maximum);
+        numbers.pop_front();
+        return true;
+    }
+    bool ShowAspectDialog(QWidget*, classAspect& aspect) override
+    {
+        asked.push_back("Cell aspect");
+        if (aspects.empty())
+            return false;
+        aspect = aspects.front();
+        aspects.pop_front();
+        return true;
+    }
 
     std::deque<std::string> files;
     std::deque<std::int32_t> colours;
+    std::deque<int> numbers;          // typed into the number dialog, then confirmed
+    std::deque<classAspect> aspects;  // confirmed in the cell aspect dialog
     std::vector<std::string> asked;
 
 private:

@@ -57,6 +57,8 @@ public:
         colourStarts.push_back(colour);
         return Next(colourAnswers).value_or(-1);
     }
+    bool InputNumber(QWidget*, const std::string&, int&, int, int) override { return false; }
+    bool ShowAspectDialog(QWidget*, classAspect&) override { return false; }
     bool ShowFontDialog(QWidget*, Font& font) override
     {
         fontStarts.push_back(font);

@@ -2,8 +2,10 @@
 
 #include "wizard/panels/GeneralPanel.h"
 #include "wizard/panels/MenuTypePanel.h"
+#include "wizard/panels/PagePanel.h"
 #include "wizard/panels/ProjectPanel.h"
 #include "wizard/panels/SimplePanels.h"
+#include "wizard/panels/SiteMapPanel.h"
 #include "wizard/panels/TemplatePanel.h"
 #include "wizard/panels/UploadPanel.h"
 #include "wizard/settings/CustomTemplatePanel.h"

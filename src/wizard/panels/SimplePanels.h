@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
 
 namespace pagestead {
 
@@ -16,32 +15,6 @@ class WelcomePanel final : public WizardPanel {
     Q_OBJECT
 public:
     WelcomePanel(WizardContext& context, QWidget* parent);
-};
-
-// Panel 5: the site map, shown as a tree of menu levels and pages.
-class SiteMapPanel final : public WizardPanel {
-    Q_OBJECT
-public:
-    SiteMapPanel(WizardContext& context, QWidget* parent);
-    void Prepare() override;
-
-private:
-    QTreeWidget* m_tree = nullptr;
-};
-
-// Panel 7: the page worked on, with its path in the site map, its objects and the page
-// transition button.
-class PagePanel final : public WizardPanel {
-    Q_OBJECT
-public:
-    PagePanel(WizardContext& context, QWidget* parent);
-    void Prepare() override;
-    QString CurrentPageLine() const;
-
-private:
-    QLabel* m_currentPage = nullptr;
-    QLabel* m_objects = nullptr;
-    VaButton* m_transition = nullptr;
 };
 
 // Panel 8: the folder the site is generated into.

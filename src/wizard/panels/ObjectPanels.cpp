@@ -1,0 +1,1 @@
+#include "wizard/panels/ObjectPanels.h"
