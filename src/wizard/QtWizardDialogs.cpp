@@ -1,6 +1,7 @@
 #include "wizard/QtWizardDialogs.h"
 
 #include "platform/QtColour.h"
+#include "wizard/dialogs/InputBox.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -117,9 +118,13 @@ bool QtWizardDialogs::ShowFontDialog(QWidget* owner, Font& font)
     return true;
 }
 
-bool QtWizardDialogs::InputNumber(QWidget*, const std::string&, int&, int, int)
+bool QtWizardDialogs::InputNumber(QWidget* owner, const std::string& caption, int& value, int maximum, int minimum)
 {
-    return false;  // the number dialog is not there yet
+    InputBox box(QString::fromStdString(caption), value, maximum, minimum, owner);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    value = box.Value();
+    return true;
 }
 
 bool QtWizardDialogs::ShowAspectDialog(QWidget*, classAspect&)
