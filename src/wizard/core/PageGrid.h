@@ -47,8 +47,12 @@ struct GridFrame {
     std::string key;  // nn_k: a number of at least two digits, "_", the kind code
     CellRect cells;
     bool filled = false;  // drawn light blue when filled, white when empty
+    // The kind code of the object the frame stands for; -1 when only the key tells it.
+    // Keys from older projects are written the other way round (k_nn), so the key alone
+    // does not always give the kind.
+    int objType = -1;
 
-    // The kind code read from the key; -1 when the key has none.
+    // The kind code: objType when known, else read from the key; -1 when the key has none.
     int Kind() const;
 };
 
@@ -169,6 +173,11 @@ public:
     bool Paste(const PageObject& clipboard, int cell);
 
 private:
+    // The key nn_k with the smallest nn that no visible frame other than `replaced` and no
+    // object of the page holds.
+    std::string NewKey(int kind, int replaced) const;
+    void RemoveObject(const std::string& key);
+
     MessageService& m_messages;
     classPage* m_page = nullptr;
     std::vector<GridFrame> m_frames;
