@@ -168,8 +168,76 @@ QPixmap SectionPicture(int section, const QString& caption, SectionLook look, QS
     return pixmap;
 }
 
+namespace {
+
+// A sheet with a folded corner and three lines of text, in an 18 x 18 box.
+void DrawSheet(QPainter& p, const QColor& outline, const QColor& paper, const QColor& lines, Qt::PenStyle style)
+{
+    QPainterPath sheet;
+    sheet.moveTo(3.5, 1.5);
+    sheet.lineTo(10.5, 1.5);
+    sheet.lineTo(14.5, 5.5);
+    sheet.lineTo(14.5, 16.5);
+    sheet.lineTo(3.5, 16.5);
+    sheet.closeSubpath();
+    QPen pen = Stroke(outline, 1.1);
+    pen.setStyle(style);
+    p.setPen(pen);
+    p.setBrush(paper);
+    p.drawPath(sheet);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(10.5, 1.5), QPointF(10.5, 5.5), QPointF(14.5, 5.5)}));
+    p.setPen(Stroke(lines, 1.3));
+    p.drawLine(QPointF(6, 8.5), QPointF(12, 8.5));
+    p.drawLine(QPointF(6, 11), QPointF(12, 11));
+    p.drawLine(QPointF(6, 13.5), QPointF(10, 13.5));
+}
+
+// The drag pointers: an arrow whose tip is the picture's top-left corner (the hot spot), a
+// sheet under it, and a round badge at the bottom right: a green tick where a drop is taken,
+// a red bar where it is not. 32 x 32.
+void DrawDragPointer(QPainter& p, bool ok)
+{
+    p.save();
+    p.translate(9, 7);
+    p.scale(1.1, 1.1);
+    DrawSheet(p, MUTED, Qt::white, QColor(0xCB, 0xD5, 0xE1), Qt::SolidLine);
+    p.restore();
+    QPainterPath arrow;
+    arrow.moveTo(1, 1);
+    arrow.lineTo(1, 17);
+    arrow.lineTo(5, 13.2);
+    arrow.lineTo(8, 19.5);
+    arrow.lineTo(10.6, 18.3);
+    arrow.lineTo(7.7, 12.2);
+    arrow.lineTo(13, 12.2);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(INK);
+    p.drawPath(arrow);
+    const QPointF centre(24.5, 24.5);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(ok ? QColor(0x16, 0xA3, 0x4A) : QColor(0xDC, 0x26, 0x26));
+    p.drawEllipse(centre, 6.6, 6.6);
+    p.setPen(Stroke(Qt::white, 2.0));
+    if (ok)
+        p.drawPolyline(
+            QPolygonF({centre + QPointF(-3, 0.2), centre + QPointF(-0.8, 2.5), centre + QPointF(3.2, -2.3)}));
+    else
+        p.drawLine(centre + QPointF(-3, 0), centre + QPointF(3, 0));
+}
+
+}  // namespace
+
 QPixmap TreePicture(const QString& name, qreal ratio)
 {
+    if (name.startsWith(QLatin1String("Drag"))) {
+        QPixmap pointer = Canvas(QSize(32, 32), ratio);
+        QPainter p(&pointer);
+        p.setRenderHint(QPainter::Antialiasing);
+        DrawDragPointer(p, name == QLatin1String("DragOK"));
+        return pointer;
+    }
     QPixmap pixmap = Canvas(QSize(18, 18), ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -206,6 +274,39 @@ QPixmap TreePicture(const QString& name, qreal ratio)
         }
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(9, 9), 2.6, 2.6);
+    } else if (name == QLatin1String("Page")) {
+        DrawSheet(p, ACCENT, Qt::white, ACCENT_LIGHT, Qt::SolidLine);
+    } else if (name == QLatin1String("Hidden")) {
+        // The sheet greyed and dashed, crossed by a closed eye's bar.
+        DrawSheet(p, QColor(0x94, 0xA3, 0xB8), PAGE, QColor(0xE2, 0xE8, 0xF0), Qt::DashLine);
+        p.setPen(Qt::NoPen);
+        p.setBrush(MUTED);
+        p.drawEllipse(QPointF(12.5, 12.5), 5, 5);
+        p.setPen(Stroke(Qt::white, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(9.3, 10.3, 6.4, 4.4), 200 * 16, 140 * 16);
+        p.drawLine(QPointF(9.6, 15.4), QPointF(15.4, 9.6));
+    } else if (name == QLatin1String("Home")) {
+        p.setPen(Stroke(ACCENT, 1.2));
+        p.setBrush(Qt::white);
+        QPainterPath house;
+        house.moveTo(3.5, 8.5);
+        house.lineTo(3.5, 16);
+        house.lineTo(14.5, 16);
+        house.lineTo(14.5, 8.5);
+        p.drawPath(house);
+        p.setBrush(ACCENT);
+        QPainterPath roof;
+        roof.moveTo(1.2, 9.4);
+        roof.lineTo(9, 2);
+        roof.lineTo(16.8, 9.4);
+        roof.lineTo(15.2, 10.6);
+        roof.lineTo(9, 4.8);
+        roof.lineTo(2.8, 10.6);
+        roof.closeSubpath();
+        p.drawPath(roof);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(7.4, 11, 3.2, 5), 0.8, 0.8);
     } else {
         p.setPen(Stroke(MUTED, 1.1));
         p.setBrush(Qt::white);

@@ -19,7 +19,9 @@ enum class SectionLook { Normal, Current, Disabled };
 QPixmap LogoPicture(qreal ratio);
 // A section button's face: its symbol and caption on the look's background.
 QPixmap SectionPicture(int section, const QString& caption, SectionLook look, QSize size, qreal ratio);
-// The tree pictures of the template chooser: "Folder_Close", "Folder_Open", "Model", "Custom".
+// The pictures of the site map and the template chooser, 18 x 18: "Folder_Close",
+// "Folder_Open", "Page", "Hidden", "Home", "Model", "Custom"; and the drag pointers
+// "DragOK" and "DragKO", 32 x 32 with the hot spot at the top-left corner.
 QPixmap TreePicture(const QString& name, qreal ratio);
 // The two menu-type choices of panel 3: a page with its menu at the left or at the top.
 QPixmap MenuTypePicture(bool horizontal, bool pressed, qreal ratio);

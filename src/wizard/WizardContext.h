@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wizard/core/SiteMap.h"
+
 #include <memory>
 #include <string>
 
@@ -37,6 +39,10 @@ public:
     PageObject* ObjectClipboard() const { return m_objectClipboard.get(); }
     void SetObjectClipboard(std::unique_ptr<PageObject> object);
 
+    // The site map as panel 5 edits it: it lives as long as the project (emptied when a
+    // project is created or loaded) and is filled when panel 5 is first shown.
+    SiteMap& SiteMapTree() { return m_siteMap; }
+
     MessageService& Messages() { return m_messages; }
     WizardDialogs& Dialogs() { return m_dialogs; }
 
@@ -47,6 +53,7 @@ private:
     classPage* m_currentPage = nullptr;
     PageObject* m_editedObject = nullptr;
     std::unique_ptr<PageObject> m_objectClipboard;
+    SiteMap m_siteMap;
 };
 
 }  // namespace pagestead
