@@ -538,7 +538,9 @@ TEST_F(PageGridTest, AKeyHeldByAnObjectWithoutAFrameIsNotReused)
     EXPECT_EQ(grid.Place(OBJ_TEXT, CellDrop(1, 1)), 3);
     grid.Commit();
     EXPECT_EQ(Layout(page), (std::vector<Placed>{{"00_0", 0, 1, 1}, {"01_0", 0, 1, 1}, {"02_0", 3, 1, 1}}));
-    EXPECT_FALSE(page.Objects.Find("02_0")->Filled);
+    const PageObject* added = page.Objects.Find("02_0");
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(added->Filled);
 }
 
 // ---- Moving ----
@@ -562,7 +564,9 @@ TEST_F(PageGridTest, MovingOntoAnotherFrameSwapsObjectsSizesIncluded)
     EXPECT_EQ(Layout(page), (std::vector<Placed>{{"00_0", 2, 1, 2}, {"00_1", 0, 2, 1}}));
     EXPECT_EQ(text.Text, "alpha");
     EXPECT_TRUE(text.ReBuild);  // one column narrower
-    EXPECT_TRUE(page.Objects.Find("00_1")->ReBuild);
+    const PageObject* image = page.Objects.Find("00_1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->ReBuild);
     EXPECT_EQ(grid.SelectedObject(), &text);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -853,6 +857,7 @@ TEST_F(PageGridTest, PastingOverAFilledObjectAsksAndReplacesItWithOneCell)
     LoadGrid(2, 3);
     grid.Select(0);
     const auto clipboard = grid.CopySelected();
+    ASSERT_NE(clipboard, nullptr);
 
     messages.answers = {Answer::Cancel};
     EXPECT_FALSE(grid.Paste(*clipboard, 5));  // a cell inside the table
@@ -863,7 +868,9 @@ TEST_F(PageGridTest, PastingOverAFilledObjectAsksAndReplacesItWithOneCell)
     messages.answers = {Answer::Ok};
     EXPECT_TRUE(grid.Paste(*clipboard, 5));
     EXPECT_EQ(Layout(page), (std::vector<Placed>{{"00_0", 0, 1, 1}, {"01_0", 1, 1, 1}}));
-    EXPECT_EQ(static_cast<classObjText*>(page.Objects.Find("01_0"))->Text, "copied words");
+    const auto* pasted = dynamic_cast<const classObjText*>(page.Objects.Find("01_0"));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Text, "copied words");
 }
 
 TEST_F(PageGridTest, PastingASecondSlideShowIsRefused)
@@ -872,6 +879,7 @@ TEST_F(PageGridTest, PastingASecondSlideShowIsRefused)
     LoadGrid(2, 2);
     grid.Select(0);
     const auto clipboard = grid.CopySelected();
+    ASSERT_NE(clipboard, nullptr);
     EXPECT_FALSE(grid.Paste(*clipboard, 3));
     EXPECT_EQ(messages.TextsWithIcons(), std::vector<std::string>{"information: " + LoadText(2018)});
     EXPECT_EQ(page.Objects.size(), 1u);

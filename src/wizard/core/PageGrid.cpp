@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 namespace pagestead {
 
@@ -503,15 +502,13 @@ void PageGrid::Commit()
 {
     if (!m_page)
         return;
-    std::set<const PageObject*> claimed;
     for (std::size_t n = 0; n < m_frames.size(); ++n) {
         GridFrame& frame = m_frames[n];
         if (!frame.visible)
             continue;
         const auto hor = static_cast<std::int16_t>(frame.cells.columns);
         const auto ver = static_cast<std::int16_t>(frame.cells.rows);
-        PageObject* object = m_page->Objects.Find(frame.key);
-        if (object && claimed.insert(object).second) {
+        if (PageObject* object = m_page->Objects.Find(frame.key)) {
             object->Index = static_cast<std::int16_t>(n);
             if (object->Hor != hor)
                 object->ReBuild = true;
@@ -519,19 +516,14 @@ void PageGrid::Commit()
             object->Ver = ver;
             continue;
         }
-        const int kind = frame.Kind();
-        auto created = classPage::CreateNewObject(kind);
+        // The key is free on the page: new keys skip those of objects without a frame.
+        auto created = classPage::CreateNewObject(frame.Kind());
         if (!created)
             continue;
-        // A key that another frame's object already holds would make the page refuse the
-        // new object: the frame takes the next free number instead.
-        if (object)
-            frame.key = NewKey(kind, static_cast<int>(n));
         created->Index = static_cast<std::int16_t>(n);
         created->Hor = hor;
         created->Ver = ver;
         created->Key = frame.key;
-        claimed.insert(created.get());
         m_page->Objects.Add(frame.key, std::move(created));
     }
 }
