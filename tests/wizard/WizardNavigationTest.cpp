@@ -343,7 +343,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             w.window.Next();
         QCOMPARE(w.window.CurrentPanel(), 7);
-        w.window.findChild<VaButton*>("pageTransition")->Click();
+        w.window.findChild<VaButton*>("Effect")->Click();
         QCOMPARE(w.window.CurrentPanel(), 70);
         QVERIFY(w.window.findChild<VaButton*>("ok")->isVisibleTo(&w.window));
         QVERIFY(!w.window.findChild<VaButton*>("next")->isVisibleTo(&w.window));
