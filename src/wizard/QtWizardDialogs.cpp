@@ -1,6 +1,13 @@
 #include "wizard/QtWizardDialogs.h"
 
 #include "platform/QtColour.h"
+#include "publish/TestBuild.h"
+#include "util/FileHelpers.h"
+#include "util/ProgramFolder.h"
+#include "util/Texts.h"
+#include "wizard/BrowserLauncher.h"
+#include "wizard/QtMessageService.h"
+#include "wizard/dialogs/AspectDialog.h"
 #include "wizard/dialogs/InputBox.h"
 
 #include <QColorDialog>
@@ -127,9 +134,25 @@ bool QtWizardDialogs::InputNumber(QWidget* owner, const std::string& caption, in
     return true;
 }
 
-bool QtWizardDialogs::ShowAspectDialog(QWidget*, classAspect&)
+bool QtWizardDialogs::ShowAspectDialog(QWidget* owner, classAspect& aspect)
 {
-    return false;  // the cell aspect dialog is not there yet
+    AspectDialog dialog(aspect, *this, owner);
+    QObject::connect(&dialog, &AspectDialog::HelpRequested, &dialog, [&dialog](int topic) {
+        // The help page of the topic, opened in the desktop's browser as the window's are.
+        const std::string page = (ProgramFolder() / "help" / (std::to_string(topic) + ".html")).string();
+        QtMessageService box;
+        box.SetOwner(&dialog);
+        MessageService& messages = box;
+        if (!FileExists(page)) {
+            messages.Show(page + "\r\r" + LoadText(12) + "53 (File not found).", MessageService::Icon::Warning);
+            return;
+        }
+        BrowserLauncher(OpenInBrowser, messages).ShellOpen(page);
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    aspect = dialog.Aspect();
+    return true;
 }
 
 }  // namespace pagestead

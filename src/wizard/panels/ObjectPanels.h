@@ -1,4 +1,23 @@
 #pragma once
 
+#include "wizard/WizardPanel.h"
+
+#include <vector>
+
 namespace pagestead {
-}
+
+// Panels 50 to 56: the pop-up panel of each kind of page object (50 + its kind code: text,
+// image, Flash animation, video or sound, table, image browser, slide show), opened from the
+// page layout panel for the edited object. Until the editors of the objects are written, each
+// shows its title and text and says that its editor comes later; the window's Ok and Cancel
+// take the user back to the page.
+class ObjectPanel final : public WizardPanel {
+    Q_OBJECT
+public:
+    ObjectPanel(int kind, WizardContext& context, QWidget* parent = nullptr);
+};
+
+// The seven object panels, in kind order; owned by parent.
+std::vector<WizardPanel*> CreateObjectPanels(WizardContext& context, QWidget* parent);
+
+}  // namespace pagestead

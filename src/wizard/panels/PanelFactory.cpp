@@ -2,6 +2,7 @@
 
 #include "wizard/panels/GeneralPanel.h"
 #include "wizard/panels/MenuTypePanel.h"
+#include "wizard/panels/ObjectPanels.h"
 #include "wizard/panels/PagePanel.h"
 #include "wizard/panels/ProjectPanel.h"
 #include "wizard/panels/SimplePanels.h"
@@ -19,7 +20,7 @@ namespace pagestead {
 
 std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallbacks& callbacks, QWidget* parent)
 {
-    return {
+    std::vector<WizardPanel*> panels{
         new WelcomePanel(context, parent),
         new ProjectPanel(context, callbacks, parent),
         new GeneralPanel(context, parent),
@@ -36,6 +37,9 @@ std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallba
         new MenuSettingsPanel(context, parent),
         new LinkSettingsPanel(context, parent),
     };
+    for (WizardPanel* panel : CreateObjectPanels(context, parent))
+        panels.push_back(panel);
+    return panels;
 }
 
 }  // namespace pagestead
