@@ -17,7 +17,7 @@ void WizardContext::SetSite(std::unique_ptr<classSite> site)
     m_site = std::move(site);
     m_currentPage = m_site ? &m_site->HomePage : nullptr;
     m_editedObject = nullptr;
-    m_siteMap.Clear();
+    m_siteMap->Clear();
 }
 
 void WizardContext::SetObjectClipboard(std::unique_ptr<PageObject> object)

@@ -40,8 +40,11 @@ public:
     void SetObjectClipboard(std::unique_ptr<PageObject> object);
 
     // The site map as panel 5 edits it: it lives as long as the project (emptied when a
-    // project is created or loaded) and is filled when panel 5 is first shown.
-    SiteMap& SiteMapTree() { return m_siteMap; }
+    // project is created or loaded) and is filled when panel 5 is first shown. Widgets that
+    // may still report an edit while the window is being destroyed check it through the
+    // handle, which expires with the context.
+    SiteMap& SiteMapTree() { return *m_siteMap; }
+    std::weak_ptr<SiteMap> SiteMapTreeHandle() const { return m_siteMap; }
 
     MessageService& Messages() { return m_messages; }
     WizardDialogs& Dialogs() { return m_dialogs; }
@@ -53,7 +56,7 @@ private:
     classPage* m_currentPage = nullptr;
     PageObject* m_editedObject = nullptr;
     std::unique_ptr<PageObject> m_objectClipboard;
-    SiteMap m_siteMap;
+    std::shared_ptr<SiteMap> m_siteMap = std::make_shared<SiteMap>();
 };
 
 }  // namespace pagestead

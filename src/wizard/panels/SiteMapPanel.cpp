@@ -20,7 +20,8 @@ const QSize BUTTON_SIZE(210, 34);
 
 }  // namespace
 
-SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent) : WizardPanel(5, context, parent)
+SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent)
+    : WizardPanel(5, context, parent), m_map(context.SiteMapTreeHandle())
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(18);
@@ -61,11 +62,13 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent) : WizardPane
     connect(m_hide, &VaButton::Click, this, &SiteMapPanel::HideToggled);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        Map().Select(Map().Find(SiteMapTreeView::Key(item).toStdString()));
+        if (m_map.expired())
+            return;
+        Map().Select(NodeOf(item));
         UpdateButtons();
     });
     const auto expanded = [this](QTreeWidgetItem* item, bool open) {
-        if (SiteMapNode* node = Map().Find(SiteMapTreeView::Key(item).toStdString())) {
+        if (SiteMapNode* node = NodeOf(item)) {
             SiteMap::SetExpanded(*node, open);
             m_tree->SetImage(item, QString::fromStdString(node->Image));
         }
@@ -74,7 +77,7 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent) : WizardPane
     connect(m_tree, &QTreeWidget::itemCollapsed, this, [expanded](QTreeWidgetItem* item) { expanded(item, false); });
     // The label as typed becomes the node's text.
     connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
-        if (SiteMapNode* node = Map().Find(SiteMapTreeView::Key(item).toStdString()))
+        if (SiteMapNode* node = NodeOf(item))
             SiteMap::Rename(*node, item->text(0).toStdString());
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &SiteMapPanel::DoubleClicked);
@@ -86,6 +89,12 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent) : WizardPane
 SiteMap& SiteMapPanel::Map()
 {
     return Context().SiteMapTree();
+}
+
+SiteMapNode* SiteMapPanel::NodeOf(const QTreeWidgetItem* item) const
+{
+    const std::shared_ptr<SiteMap> map = m_map.lock();
+    return map && item ? map->Find(SiteMapTreeView::Key(item).toStdString()) : nullptr;
 }
 
 QTreeWidgetItem* SiteMapPanel::Item(const QString& key) const
@@ -207,7 +216,7 @@ void SiteMapPanel::Dropped(const QString& dragged, const QString& target)
 
 void SiteMapPanel::DoubleClicked(QTreeWidgetItem* item)
 {
-    const SiteMapNode* node = Map().Find(SiteMapTreeView::Key(item).toStdString());
+    const SiteMapNode* node = NodeOf(item);
     if (!node || !(node->IsPage() || node->Key == "index"))
         return;  // "Menu" and the levels only open or close
     const std::string key = node->Key;
@@ -228,7 +237,7 @@ bool SiteMapPanel::HandleKey(QKeyEvent* event)
     // Enter on the tree opens the selected page, as a double click does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_tree->hasFocus()) {
         QTreeWidgetItem* item = m_tree->currentItem();
-        const SiteMapNode* node = Map().Find(SiteMapTreeView::Key(item).toStdString());
+        const SiteMapNode* node = NodeOf(item);
         if (node && (node->IsPage() || node->Key == "index")) {
             DoubleClicked(item);
             return true;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QTreeWidgetItem;
 
 namespace pagestead {
@@ -38,6 +40,9 @@ protected:
 
 private:
     SiteMap& Map();
+    // The node of an item, for the tree's signals; null once the project's context is gone
+    // (an edit reported while the window is destroyed).
+    SiteMapNode* NodeOf(const QTreeWidgetItem* item) const;
     // Draws the model anew and selects its selected node.
     void Redraw();
     // The selection logic: the buttons follow the selected node.
@@ -54,6 +59,7 @@ private:
     void Dropped(const QString& dragged, const QString& target);
     void DoubleClicked(QTreeWidgetItem* item);
 
+    std::weak_ptr<SiteMap> m_map;
     SiteMapTreeView* m_tree = nullptr;
     VaButton* m_newLevel = nullptr;
     VaButton* m_newPage = nullptr;
@@ -62,7 +68,6 @@ private:
     VaButton* m_moveUp = nullptr;
     VaButton* m_moveDown = nullptr;
     VaButton* m_hide = nullptr;
-    bool m_drawing = false;  // the widget is being filled: its signals are not the user's
 };
 
 }  // namespace pagestead
