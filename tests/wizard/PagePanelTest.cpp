@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <map>
@@ -415,6 +416,31 @@ private slots:
         QVERIFY(e.panel->Commit());
         QCOMPARE(e.Page().Objects.size(), std::size_t(0));
         QCOMPARE(e.w.window.CurrentPanel(), 7);
+    }
+
+    // A page of five rows shows three: the cursor scrolls them, and a drop lands only in the
+    // rows shown, not in the blank margin where the row above is hidden.
+    void aLongPageScrollsByWholeRows()
+    {
+        PageEditor e(5, 2);
+        auto* scroll = e.grid->findChild<QScrollBar*>(QStringLiteral("gridScroll"));
+        QVERIFY(scroll->isVisible());
+        QCOMPARE(scroll->maximum(), 2);
+        e.grid->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e.grid, Qt::Key_Down);
+        QCOMPARE(e.panel->Grid().ScrollTop(), 1);
+        QCOMPARE(scroll->value(), 1);
+        QCOMPARE(e.grid->accessibleDescription(), QStringLiteral("Row 4, column 1: empty"));
+
+        const int h = e.panel->Grid().RowHeight();
+        const QPoint margin = e.grid->ToWidget(QPointF(3000, PageGrid::GRID_TOP + h - 40)).toPoint();
+        e.DragKind(0, margin);  // the last twips of row 1, hidden
+        e.DragKind(1, e.CellPoint(3, 1));
+        QVERIFY(e.panel->Commit());
+        QCOMPARE(PlacementsOf(e.Page()), (Placements{{"00_1", {1, 7, 1, 1}}}));
+        scroll->setValue(0);
+        QCOMPARE(e.panel->Grid().ScrollTop(), 0);
     }
 
     // A double-click on a frame, Enter on it, or "EditObj" asks for the panel of its kind with

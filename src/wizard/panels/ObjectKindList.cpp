@@ -24,7 +24,7 @@ ObjectKindList::ObjectKindList(QWidget* parent) : QListWidget(parent)
     setDragEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QListWidget#objectsList { padding: 4px; }"
+    setStyleSheet(QStringLiteral("QListWidget#objectsList { padding: 4px; outline: 0; }"
                                  "QListWidget#objectsList::item { padding: 3px 4px; border-radius: 6px; }"
                                  "QListWidget#objectsList::item:hover { background: #eff6ff; }"
                                  "QListWidget#objectsList::item:selected { background: #dbeafe; color: #0f172a; }"));

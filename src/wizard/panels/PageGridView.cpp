@@ -19,7 +19,7 @@ namespace {
 
 // Colours of the drawing. The frames' and the drop frame's are those of the model's
 // description, stored there as 0x00BBGGRR.
-const QColor CANVAS(0xF8, 0xFA, 0xFC);
+const QColor CANVAS(0xFF, 0xFF, 0xFF);  // the card the grid lies on
 const QColor GRID_FILL(0xFF, 0xFF, 0xFF);
 const QColor OUTLINE(0x94, 0xA3, 0xB8);
 const QColor GRID_LINE(0xCB, 0xD5, 0xE1);
@@ -117,6 +117,21 @@ QRectF PageGridView::PictureRect(const GridFrame& frame) const
     return ToWidget(TwipsRect{r.left + (r.width - side) / 2, r.top + (r.height - side) / 2, side, side});
 }
 
+QRectF PageGridView::ShownRect() const
+{
+    // Only whole rows: when the grid is scrolled, the margins above and below the rows shown
+    // stay blank rather than showing the edges of the rows beyond.
+    const int h = m_grid.HasPage() ? m_grid.RowHeight() : PageGrid::ROW_HEIGHT;
+    const int top = m_grid.HasPage() ? m_grid.ScrollTop() : 0;
+    const int lastRow = top + PageGrid::VISIBLE_ROWS;
+    const int firstY = top > 0 ? PageGrid::GRID_TOP + top * h : 0;
+    const int endY =
+        m_grid.HasPage() && lastRow < m_grid.Rows() ? PageGrid::GRID_TOP + lastRow * h : top * h + VISIBLE_HEIGHT;
+    const QPointF from = ToWidget(QPointF(0, firstY));
+    const QPointF to = ToWidget(QPointF(PICTURE_WIDTH, endY));
+    return QRectF(QPointF(from.x(), std::floor(from.y())), QPointF(to.x(), std::ceil(to.y()) + 1));
+}
+
 // ---- State ----
 
 void PageGridView::Reset(bool newPage)
@@ -206,6 +221,8 @@ DropPlace PageGridView::CursorDrop() const
 
 int PageGridView::PasteCellAt(QPointF widget) const
 {
+    if (!ShownRect().contains(widget))
+        return -1;
     const QPointF at = ToPicture(widget);
     const int frame = m_grid.FrameAt(static_cast<int>(at.x()), static_cast<int>(at.y()));
     if (frame >= 0)
@@ -280,8 +297,7 @@ void PageGridView::EndDrag(QPointF global)
 void PageGridView::UpdateDrop(QPointF widget)
 {
     std::optional<DropPlace> drop;
-    const QRectF shown(Origin(), QSizeF(PICTURE_WIDTH, VISIBLE_HEIGHT) * Scale());
-    if (m_grid.HasPage() && shown.contains(widget)) {
+    if (m_grid.HasPage() && ShownRect().contains(widget)) {
         const QPointF at = ToPicture(widget);
         drop = m_grid.DropAt(static_cast<int>(at.x()), static_cast<int>(at.y()), m_moving);
     }
@@ -324,7 +340,7 @@ void PageGridView::FinishDrag(QPointF widget)
 void PageGridView::UpdateHover(QPointF widget)
 {
     int hovered = -1;
-    if (m_grid.HasPage()) {
+    if (m_grid.HasPage() && ShownRect().contains(widget)) {
         const QPointF at = ToPicture(widget);
         hovered = m_grid.FrameAt(static_cast<int>(at.x()), static_cast<int>(at.y()));
     }
@@ -381,7 +397,8 @@ void PageGridView::mousePressEvent(QMouseEvent* event)
         return;
     UpdateHover(at);
     const QPointF picture = ToPicture(at);
-    if (const auto cell = m_grid.CellAt(static_cast<int>(picture.x()), static_cast<int>(picture.y()))) {
+    if (const auto cell = m_grid.CellAt(static_cast<int>(picture.x()), static_cast<int>(picture.y()));
+        cell && ShownRect().contains(at)) {
         m_cursorRow = cell->row;
         m_cursorColumn = cell->column;
     }
@@ -525,7 +542,7 @@ void PageGridView::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setClipRect(QRectF(Origin(), QSizeF(PICTURE_WIDTH, VISIBLE_HEIGHT) * Scale()));
+    p.setClipRect(ShownRect());
     PaintGrid(p);
     const auto& frames = m_grid.Frames();
     for (std::size_t n = 0; n < frames.size(); ++n)

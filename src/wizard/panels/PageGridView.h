@@ -91,6 +91,8 @@ private:
     qreal Scale() const;
     QPointF Origin() const;
     QRectF PictureRect(const GridFrame& frame) const;
+    // The part of the widget where the rows shown are drawn.
+    QRectF ShownRect() const;
     void PaintGrid(QPainter& p) const;
     void PaintFrame(QPainter& p, int number, const GridFrame& frame) const;
     void PaintDrop(QPainter& p) const;
