@@ -9,11 +9,14 @@
 #include "util/Texts.h"
 #include "wizard/WizardContext.h"
 #include "wizard/core/SiteMap.h"
+#include "wizard/dialogs/PagePicker.h"
 #include "wizard/panels/SiteMapPanel.h"
 #include "wizard/panels/SiteMapTreeView.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <tuple>
 
@@ -371,6 +374,74 @@ private slots:
         w.window.Back();
         w.window.Next();
         QCOMPARE(w.MenuShape(), QStringLiteral("Menu"));
+    }
+
+    // The page picker: its own tree of the project, Ok only on a page or the home page.
+    void pagePickerChoosesAPage()
+    {
+        classSite site;
+        FourPages(site);
+        frmPages picker(site);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Page list"));
+        QCOMPARE(Shape(picker.Tree()->ItemOf("Menu")), QStringLiteral("Menu(pg000,lv000(pg001,pg002),pg003)"));
+        struct Case {
+            const char* key;
+            const char* current;  // the node selected afterwards
+            bool ok;
+        };
+        const Case cases[] = {
+            {"", "index", true},      {"lv000", "lv000", false}, {"unknown", "lv000", false},
+            {"pg002", "pg002", true}, {"Menu", "Menu", false},
+        };
+        for (const Case& c : cases) {
+            picker.SetItem(c.key);
+            QCOMPARE(SiteMapTreeView::Key(picker.Tree()->currentItem()), QString::fromLatin1(c.current));
+            QCOMPARE(picker.OkButton()->isEnabled(), c.ok);
+        }
+        // Clicking a page enables Ok; a double click on it confirms.
+        const auto at = [&](const char* key) {
+            return picker.Tree()->visualItemRect(picker.Tree()->ItemOf(key)).center();
+        };
+        QTest::mouseClick(picker.Tree()->viewport(), Qt::LeftButton, {}, at("pg001"));
+        QVERIFY(picker.OkButton()->isEnabled());
+        QCOMPARE(picker.Selected(), (PickedPage{"pg001", "Menu\\T lv000\\T pg001"}));
+        QWidget* viewport = picker.Tree()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at("pg003"));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at("pg003"));
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at("pg003"));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at("pg003"));
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(picker.Selected(), (PickedPage{"pg003", "Menu\\T pg003"}));
+    }
+
+    // PickPage by keyboard: Up from the page given and Enter; Escape gives nothing.
+    void pickPageByKeyboard()
+    {
+        classSite site;
+        FourPages(site);
+        const auto answer = [](std::vector<int> keys) {
+            QTimer::singleShot(0, [keys] {
+                auto* picker = qobject_cast<frmPages*>(QApplication::activeModalWidget());
+                QVERIFY(picker);
+                QVERIFY(picker->Tree()->hasFocus() || !QApplication::focusWidget());
+                for (int key : keys)
+                    QTest::keyClick(picker->Tree(), static_cast<Qt::Key>(key));
+            });
+        };
+        answer({Qt::Key_Up, Qt::Key_Return});
+        QCOMPARE(PickPage(nullptr, site, "pg002"),
+                 (std::optional<PickedPage>(PickedPage{"pg001", "Menu\\T lv000\\T pg001"})));
+        answer({Qt::Key_Escape});
+        QCOMPARE(PickPage(nullptr, site, "pg002"), std::optional<PickedPage>());
+        answer({Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});  // on the level: Ok is off, Enter does nothing
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<frmPages*>(QApplication::activeModalWidget());
+            QVERIFY(picker);  // still open
+            QTest::keyClick(picker->Tree(), Qt::Key_Escape);
+        });
+        QCOMPARE(PickPage(nullptr, site, "pg002"), std::optional<PickedPage>());
     }
 };
 
