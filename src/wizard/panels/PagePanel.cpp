@@ -26,8 +26,8 @@ constexpr int TOOL_SIZE = 34;
 
 }  // namespace
 
-PagePanel::PagePanel(WizardContext& context, QWidget* parent)
-    : WizardPanel(7, context, parent), m_grid(context.Messages())
+PagePanel::PagePanel(WizardContext& context, std::function<void(bool)> setBusy, QWidget* parent)
+    : WizardPanel(7, context, parent), m_setBusy(std::move(setBusy)), m_grid(context.Messages())
 {
     auto* card = Card(this);
     auto* layout = new QVBoxLayout(card);
@@ -125,13 +125,19 @@ PagePanel::PagePanel(WizardContext& context, QWidget* parent)
     connect(m_objects, &ObjectKindList::PlaceRequested, this, &PagePanel::PlaceAtCursor);
 
     const auto tool = [this](const char* key) { return m_tools.at(QString::fromLatin1(key)); };
+    // A toolbar button commits the panel first, then acts with the window marked busy.
     const auto committed = [this](auto action) {
         return [this, action] {
-            if (Commit())
-                action();
+            if (!Commit())
+                return;
+            if (m_setBusy)
+                m_setBusy(true);
+            action();
+            if (m_setBusy)
+                m_setBusy(false);
         };
     };
-    connect(tool("EditObj"), &VaButton::Click, this, &PagePanel::EditSelected);
+    connect(tool("EditObj"), &VaButton::Click, this, committed([this] { EditSelected(); }));
     connect(tool("Aspect"), &VaButton::Click, this, committed([this] { EditAspect(); }));
     connect(tool("AlignObj"), &VaButton::Click, this, committed([this] { ShowAlignMenu(); }));
     connect(tool("MergeHor"), &VaButton::Click, this, committed([this] { m_grid.MergeHor(), Changed(); }));
@@ -151,7 +157,11 @@ PagePanel::PagePanel(WizardContext& context, QWidget* parent)
                     UpdateToolbar();
                 }
             }));
-    connect(tool("Effect"), &VaButton::Click, this, committed([this] { emit PanelRequested(70); }));
+    // The window shows the page transition itself, busy meanwhile.
+    connect(tool("Effect"), &VaButton::Click, this, [this] {
+        if (Commit())
+            emit PanelRequested(70);
+    });
 }
 
 QPixmap PagePanel::Picture(const QString& key, bool enabled) const

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,7 +28,8 @@ class ObjectKindList;
 class PagePanel final : public WizardPanel {
     Q_OBJECT
 public:
-    PagePanel(WizardContext& context, QWidget* parent);
+    // setBusy marks the window busy while a toolbar action runs (may be empty).
+    PagePanel(WizardContext& context, std::function<void(bool)> setBusy, QWidget* parent);
     void Prepare() override;
     // Brings the page's objects into line with the grid; always succeeds.
     bool Commit() override;
@@ -57,6 +59,7 @@ private:
     void PlaceAtCursor(int kind);
     QPixmap Picture(const QString& key, bool enabled) const;
 
+    std::function<void(bool)> m_setBusy;
     PageGrid m_grid;
     QLabel* m_currentPage = nullptr;
     PageGridView* m_view = nullptr;

@@ -28,7 +28,7 @@ std::vector<WizardPanel*> CreatePanels(WizardContext& context, const PanelCallba
         new TemplatePanel(context, *callbacks.catalogue, parent),
         new CustomTemplatePanel(context, parent),
         new SiteMapPanel(context, parent),
-        new PagePanel(context, parent),
+        new PagePanel(context, callbacks.setBusy, parent),
         new AdvancedPanel(context, parent),
         new ExportPanel(context, parent),
         new SavePanel(context, callbacks, parent),
