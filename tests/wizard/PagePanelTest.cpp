@@ -532,6 +532,39 @@ private slots:
         QCOMPARE(int(object->AlignHorizontal), 2);
     }
 
+    // The seven kinds are told apart by their pictures, drawn at the screen's pixel ratio; the
+    // toolbar has a picture for every button and a faint one for a disabled button.
+    void thePicturesAreDistinctAndDrawnAtThePixelRatio()
+    {
+        std::vector<QImage> kinds;
+        for (int kind = 0; kind < OBJECT_KIND_COUNT; ++kind) {
+            const QPixmap picture = ObjectKindPicture(kind, 48, 2.0);
+            QCOMPARE(picture.size(), QSize(96, 96));
+            QCOMPARE(picture.devicePixelRatio(), 2.0);
+            QCOMPARE(ObjectKindCaption(kind).isEmpty(), false);
+            kinds.push_back(picture.toImage());
+        }
+        for (std::size_t a = 0; a < kinds.size(); ++a)
+            for (std::size_t b = a + 1; b < kinds.size(); ++b)
+                QVERIFY2(kinds[a] != kinds[b], qPrintable(QStringLiteral("kinds %1 and %2").arg(a).arg(b)));
+        QCOMPARE(ObjectKindCaption(7), QString());
+
+        const char* const names[] = {"EditObj",    "Aspect",     "AlignObj",     "MergeHor",     "UnMergeHor",
+                                     "MergeVer",   "UnMergeVer", "Str_AddRowAt", "Str_DelRowAt", "Str_AddCol",
+                                     "Str_DelCol", "EffectOn",   "EffectOff"};
+        std::vector<QImage> tools;
+        for (const char* name : names) {
+            const QPixmap enabled = ToolbarPicture(QString::fromLatin1(name), true, 2.0);
+            QCOMPARE(enabled.size(), QSize(40, 40));
+            QVERIFY2(enabled.toImage() != ToolbarPicture(QString::fromLatin1(name), false, 2.0).toImage(), name);
+            tools.push_back(enabled.toImage());
+        }
+        for (std::size_t a = 0; a < tools.size(); ++a)
+            for (std::size_t b = a + 1; b < tools.size(); ++b)
+                QVERIFY2(tools[a] != tools[b], names[a]);
+        QVERIFY(ToolbarPicture(QStringLiteral("Effect"), true, 1.0).isNull());
+    }
+
     void thePageTransitionButtonShowsWhetherThePageHasOne()
     {
         struct Case {
