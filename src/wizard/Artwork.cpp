@@ -279,13 +279,17 @@ QPixmap TreePicture(const QString& name, qreal ratio)
     } else if (name == QLatin1String("Hidden")) {
         // The sheet greyed and dashed, crossed by a closed eye's bar.
         DrawSheet(p, QColor(0x94, 0xA3, 0xB8), PAGE, QColor(0xE2, 0xE8, 0xF0), Qt::DashLine);
-        p.setPen(Qt::NoPen);
+        p.setPen(QPen(Qt::white, 1.0));
         p.setBrush(MUTED);
-        p.drawEllipse(QPointF(12.5, 12.5), 5, 5);
-        p.setPen(Stroke(Qt::white, 1.2));
+        p.drawEllipse(QPointF(12.6, 12.6), 5.2, 5.2);
+        QPainterPath eye;
+        eye.moveTo(9.6, 12.6);
+        eye.quadTo(12.6, 9.4, 15.6, 12.6);
+        eye.quadTo(12.6, 15.8, 9.6, 12.6);
+        p.setPen(Stroke(Qt::white, 1.0));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(9.3, 10.3, 6.4, 4.4), 200 * 16, 140 * 16);
-        p.drawLine(QPointF(9.6, 15.4), QPointF(15.4, 9.6));
+        p.drawPath(eye);
+        p.drawLine(QPointF(10, 15.2), QPointF(15.2, 10));
     } else if (name == QLatin1String("Home")) {
         p.setPen(Stroke(ACCENT, 1.2));
         p.setBrush(Qt::white);

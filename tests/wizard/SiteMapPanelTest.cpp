@@ -153,9 +153,14 @@ private slots:
         QCOMPARE(w.window.CurrentPanel(), 5);
         QCOMPARE(w.MenuShape(), QStringLiteral("Menu"));
         QCOMPARE(w.Tree()->currentItem(), w.Panel()->Item("Menu"));
-        QVERIFY(w.Button("NewPage")->Enabled());
-        QVERIFY(!w.Button("Delete")->Enabled());
-        QVERIFY(!w.Button("HideThisPageOnMenu")->Enabled());
+        // The buttons follow "Menu": only the two New buttons are on, and look so.
+        const char* const names[] = {"NewLevel", "NewPage",           "Rename", "Delete", "MoveUp",
+                                     "MoveDown", "HideThisPageOnMenu"};
+        const int states[] = {0, 0, 1, 1, 1, 1, 1};
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(w.Button(names[i])->State(), states[i]);
+            QCOMPARE(w.Button(names[i])->Enabled(), states[i] == 0);
+        }
 
         w.Click("NewPage");  // pg000, its label open
         QVERIFY(w.Tree()->Editing());

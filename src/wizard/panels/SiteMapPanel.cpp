@@ -124,13 +124,16 @@ void SiteMapPanel::Redraw()
 void SiteMapPanel::UpdateButtons()
 {
     const SiteMapButtons buttons = Map().Buttons();
-    m_moveUp->SetEnabled(buttons.MoveUp);
-    m_moveDown->SetEnabled(buttons.MoveDown);
-    m_delete->SetEnabled(buttons.Delete);
-    m_rename->SetEnabled(buttons.Rename);
-    m_newLevel->SetEnabled(buttons.NewLevel);
-    m_newPage->SetEnabled(buttons.NewPage);
-    m_hide->SetEnabled(buttons.Hide);
+    const auto enable = [](VaButton* button, bool enabled) {
+        button->SetState(enabled ? VaButton::StateEnabled : VaButton::StateDisabled);
+    };
+    enable(m_moveUp, buttons.MoveUp);
+    enable(m_moveDown, buttons.MoveDown);
+    enable(m_delete, buttons.Delete);
+    enable(m_rename, buttons.Rename);
+    enable(m_newLevel, buttons.NewLevel);
+    enable(m_newPage, buttons.NewPage);
+    enable(m_hide, buttons.Hide);
     m_hide->SetValue(buttons.HidePressed);
 }
 
