@@ -418,8 +418,8 @@ private slots:
         QCOMPARE(e.w.window.CurrentPanel(), 7);
     }
 
-    // A page of five rows shows three: the cursor scrolls them, and a drop lands only in the
-    // rows shown, not in the blank margin where the row above is hidden.
+    // A page of five rows shows three: the cursor, a drag at the edge and the scroll bar
+    // scroll them by whole rows.
     void aLongPageScrollsByWholeRows()
     {
         PageEditor e(5, 2);
@@ -433,14 +433,47 @@ private slots:
         QCOMPARE(scroll->value(), 1);
         QCOMPARE(e.grid->accessibleDescription(), QStringLiteral("Row 4, column 1: empty"));
 
-        const int h = e.panel->Grid().RowHeight();
-        const QPoint margin = e.grid->ToWidget(QPointF(3000, PageGrid::GRID_TOP + h - 40)).toPoint();
-        e.DragKind(0, margin);  // the last twips of row 1, hidden
         e.DragKind(1, e.CellPoint(3, 1));
         QVERIFY(e.panel->Commit());
         QCOMPARE(PlacementsOf(e.Page()), (Placements{{"00_1", {1, 7, 1, 1}}}));
-        scroll->setValue(0);
+        QCOMPARE(e.panel->Grid().ScrollTop(), 1);
+
+        // A drag into the blank band above the rows shown scrolls up instead of dropping into
+        // the row hidden there.
+        const int h = e.panel->Grid().RowHeight();
+        const QPoint band = e.grid->ToWidget(QPointF(3000, PageGrid::GRID_TOP + h - 40)).toPoint();
+        e.DragKind(0, band);
         QCOMPARE(e.panel->Grid().ScrollTop(), 0);
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(e.panel->Commit());
+        QCOMPARE(PlacementsOf(e.Page()), (Placements{{"00_1", {1, 7, 1, 1}}}));
+        scroll->setValue(2);
+        QCOMPARE(e.panel->Grid().ScrollTop(), 2);
+    }
+
+    // A drag scrolls one row each time it enters the band below the rows shown, so an object
+    // reaches the last rows of a long page.
+    void aDragScrollsThroughTheBandBelowTheRows()
+    {
+        PageEditor e(5, 2);
+        const int h = e.panel->Grid().RowHeight();
+        // Just under the last row shown, wherever the grid is scrolled to.
+        const auto band = [&] {
+            const int lastShown = e.panel->Grid().ScrollTop() + PageGrid::VISIBLE_ROWS;
+            return e.grid->ToWidget(QPointF(2000, PageGrid::GRID_TOP + lastShown * h)).toPoint() + QPoint(0, 8);
+        };
+        QTest::mousePress(e.list->viewport(), Qt::LeftButton, {}, e.list->KindCentre(3));
+        QTest::mouseMove(e.grid, band());
+        QCOMPARE(e.panel->Grid().ScrollTop(), 1);
+        QTest::mouseMove(e.grid, band() + QPoint(0, 3));  // still in the band: no more
+        QCOMPARE(e.panel->Grid().ScrollTop(), 1);
+        QTest::mouseMove(e.grid, e.CellPoint(2, 0));
+        QTest::mouseMove(e.grid, band());
+        QCOMPARE(e.panel->Grid().ScrollTop(), 2);
+        QTest::mouseMove(e.grid, e.CellPoint(4, 0));
+        QTest::mouseRelease(e.grid, Qt::LeftButton, {}, e.CellPoint(4, 0));
+        QVERIFY(e.panel->Commit());
+        QCOMPARE(PlacementsOf(e.Page()), (Placements{{"00_3", {3, 8, 1, 1}}}));
     }
 
     // A double-click on a frame, Enter on it, or "EditObj" asks for the panel of its kind with

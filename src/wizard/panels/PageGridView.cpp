@@ -34,6 +34,7 @@ const QColor FOCUS(0x25, 0x63, 0xEB);
 
 constexpr int PADDING = 6;
 constexpr int SCROLL_WIDTH = 14;
+constexpr int EDGE_BAND = 24;  // pixels above and below the rows shown that scroll a drag
 
 // A rectangle on whole pixels, inset by half a pixel so that a one-pixel pen draws crisp.
 QRectF Crisp(const QRectF& r)
@@ -267,6 +268,7 @@ void PageGridView::MoveCursor(int dRow, int dColumn)
 
 void PageGridView::StartNewDrag(int kind)
 {
+    m_edge = 0;
     m_dragKind = kind;
     m_moving = -1;
     m_drop.reset();
@@ -275,6 +277,7 @@ void PageGridView::StartNewDrag(int kind)
 
 void PageGridView::StartMove(int frame)
 {
+    m_edge = 0;
     m_dragKind = m_grid.Frames()[static_cast<std::size_t>(frame)].Kind();
     m_moving = frame;
     m_pressed = -1;
@@ -297,6 +300,7 @@ void PageGridView::EndDrag(QPointF global)
 void PageGridView::UpdateDrop(QPointF widget)
 {
     std::optional<DropPlace> drop;
+    ScrollAtEdge(widget);
     if (m_grid.HasPage() && ShownRect().contains(widget)) {
         const QPointF at = ToPicture(widget);
         drop = m_grid.DropAt(static_cast<int>(at.x()), static_cast<int>(at.y()), m_moving);
@@ -305,6 +309,28 @@ void PageGridView::UpdateDrop(QPointF widget)
         m_drop = drop;
         update();
     }
+}
+
+void PageGridView::ScrollAtEdge(QPointF widget)
+{
+    // A dragged object reaches hidden rows through a band just above or below the rows shown:
+    // each entry into the band scrolls one row that way.
+    int edge = 0;
+    if (m_grid.HasPage()) {
+        const QRectF shown = ShownRect();
+        if (widget.x() >= shown.left() && widget.x() <= shown.right()) {
+            if (widget.y() < shown.top() && widget.y() >= shown.top() - EDGE_BAND)
+                edge = -1;
+            else if (widget.y() > shown.bottom() && widget.y() <= shown.bottom() + EDGE_BAND)
+                edge = 1;
+        }
+    }
+    if (edge != 0 && edge != m_edge) {
+        m_grid.SetScrollTop(m_grid.ScrollTop() + edge);
+        SyncScrollBar();
+        update();
+    }
+    m_edge = edge;
 }
 
 void PageGridView::FinishDrag(QPointF widget)

@@ -99,6 +99,7 @@ private:
     void PaintCursor(QPainter& p) const;
     void UpdateHover(QPointF widget);
     void UpdateDrop(QPointF widget);
+    void ScrollAtEdge(QPointF widget);
     void StartMove(int frame);
     void FinishDrag(QPointF widget);
     void SyncScrollBar();
@@ -115,6 +116,7 @@ private:
     int m_pressed = -1;    // a frame whose picture was pressed: a move once the pointer goes
     QPointF m_pressPoint;  // where it was pressed
     std::optional<DropPlace> m_drop;
+    int m_edge = 0;  // the band a drag is in: -1 above the rows shown, 1 below, 0 neither
     int m_cursorRow = 0;
     int m_cursorColumn = 0;
 };
