@@ -303,6 +303,9 @@ private slots:
             {"pg000", Qt::Key_N, Qt::ControlModifier, "Menu(pg000,lv000(pg001,pg002),pg003,pg004)"},
             {"lv000", Qt::Key_L, Qt::ControlModifier, "Menu(pg000,lv000(pg001,pg002,lv001),pg003)"},
             {"index", Qt::Key_N, Qt::ControlModifier, "Menu(pg000,lv000(pg001,pg002),pg003)"},
+            {"pg002", Qt::Key_Left, Qt::AltModifier, "Menu(pg000,lv000(pg001),pg002,pg003)"},
+            {"pg003", Qt::Key_Right, Qt::AltModifier, "Menu(pg000,lv000(pg001,pg002,pg003))"},
+            {"pg000", Qt::Key_Right, Qt::AltModifier, "Menu(pg000,lv000(pg001,pg002),pg003)"},
         };
         for (const Case& c : cases) {
             Wizard w(FourPages);

@@ -392,6 +392,68 @@ TEST(SiteMapDropTest, FullFirstLevelAndDepthRefuseDrops)
     }
 }
 
+TEST_F(SiteMapTest, KeyboardMovesOutOfAndIntoLevels)
+{
+    struct Case {
+        const char* selected;
+        bool out;  // MoveOut, else MoveIn
+        DropResult result;
+        const char* shape;
+    };
+    const char* const unchanged = "Menu(pg000,lv000(pg001,pg002),pg003)";
+    const Case cases[] = {
+        {"pg001", true, DropResult::Moved, "Menu(pg000,lv000(pg002),pg001,pg003)"},
+        {"pg000", true, DropResult::Ignored, unchanged},  // on the first level already
+        {"lv000", true, DropResult::Ignored, unchanged},
+        {"pg003", false, DropResult::Moved, "Menu(pg000,lv000(pg001,pg002,pg003))"},
+        {"pg000", false, DropResult::Ignored, unchanged},  // nothing above it
+        {"lv000", false, DropResult::Ignored, unchanged},  // a page above it
+        {"pg002", false, DropResult::Ignored, unchanged},
+        {"Menu", false, DropResult::Ignored, unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        SiteMap tree;
+        ASSERT_TRUE(tree.Fill_trwMenu(site, "index"));
+        tree.Select(tree.Find(c.selected));
+        EXPECT_EQ(c.out ? tree.MoveOut(0, messages) : tree.MoveIn(0, messages), c.result);
+        EXPECT_EQ(Shape(*tree.Menu()), c.shape);
+        EXPECT_EQ(tree.Selected(), tree.Find(c.selected));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SiteMapKeyboardMoveTest, MovesKeepTheLimits)
+{
+    classSite site;
+    site.StructureType = 1;
+    Add(site, "lv000", "Menu", 0, false);
+    Add(site, "lv001", "lv000", 1, false);
+    Add(site, "pg000", "lv001", 2, true);
+    Add(site, "lv002", "Menu", 3, false);
+    Add(site, "lv003", "lv002", 4, false);
+    Add(site, "pg001", "lv003", 5, true);
+    for (int i = 2; i <= 5; ++i)
+        Add(site, "pg00" + std::to_string(i), "Menu", i + 4, true);
+    SiteMap map;
+    RecordingMessages messages;
+    ASSERT_TRUE(map.Fill_trwMenu(site, "index"));
+    const std::string before = Shape(*map.Menu());
+    map.Select(map.Find("lv001"));  // out to a full first level
+    EXPECT_EQ(map.MoveOut(1, messages), DropResult::Refused);
+    map.Select(map.Find("lv002"));  // two levels into a level of depth 1
+    EXPECT_EQ(map.MoveIn(1, messages), DropResult::Moved);
+    EXPECT_EQ(Shape(*map.Menu()), "Menu(lv000(lv001(pg000),lv002(lv003(pg001))),pg002,pg003,pg004,pg005)");
+    map.Select(map.Find("lv003"));
+    EXPECT_EQ(map.MoveOut(1, messages), DropResult::Moved);  // lv003 beside lv002, depth 2
+    map.Select(map.Find("lv003"));
+    EXPECT_EQ(map.MoveIn(1, messages), DropResult::Moved);  // back into lv002, depth 3
+    map.Select(map.Find("lv002"));                          // into lv001 (depth 2): lv003 would be 4 deep
+    EXPECT_EQ(map.MoveIn(1, messages), DropResult::Refused);
+    EXPECT_NE(Shape(*map.Menu()), before);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{LoadText(2010), LoadText(2007)}));
+}
+
 TEST_F(SiteMapTest, DeletingALevelRemovesEveryRecordUnderIt)
 {
     Add(site, "lv001", "lv000", 5, false);

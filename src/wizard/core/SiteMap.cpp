@@ -410,21 +410,60 @@ DropResult SiteMap::Drop(SiteMapNode* dragged, SiteMapNode* target, int structur
 {
     if (!CanDrag(dragged) || DragIcon(dragged, target) == "DragKO")
         return DropResult::Ignored;
-    SiteMapNode* menu = Menu();
-    SiteMapNode* parent = target->IsPage() ? target->Parent : target;
-    // Joining the first level from elsewhere needs room there.
-    if (parent == menu && dragged->Parent != menu && menu->Children.size() >= FirstLevelLimit(structureType)) {
-        ShowFirstLevelLimit(structureType, messages);
+    if (!MayPlaceUnder(*dragged, target->IsPage() ? *target->Parent : *target, structureType, messages))
         return DropResult::Refused;
-    }
-    // Levels are at most three deep, those inside the moved one included.
-    if (const int height = LevelHeight(*dragged); height > 0 && Depth(*parent) + height > MAX_DEPTH) {
-        messages.Show(LoadText(2007), MessageService::Icon::Warning);
-        return DropResult::Refused;
-    }
     CopySubtree(*dragged, true);
     RemoveNode(*dragged);
     InsertSubtree(*target, target->IsPage() ? InsertPlace::Before : InsertPlace::LastChild);
+    return DropResult::Moved;
+}
+
+bool SiteMap::MayPlaceUnder(const SiteMapNode& node, const SiteMapNode& parent, int structureType,
+                            MessageService& messages) const
+{
+    const SiteMapNode* menu = Menu();
+    // Joining the first level from elsewhere needs room there.
+    if (&parent == menu && node.Parent != menu && menu->Children.size() >= FirstLevelLimit(structureType)) {
+        ShowFirstLevelLimit(structureType, messages);
+        return false;
+    }
+    // Levels are at most three deep, those inside the moved one included.
+    if (const int height = LevelHeight(node); height > 0 && Depth(parent) + height > MAX_DEPTH) {
+        messages.Show(LoadText(2007), MessageService::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+DropResult SiteMap::MoveOut(int structureType, MessageService& messages)
+{
+    SiteMapNode* node = m_selected;
+    if (!node || node->IsRoot() || !node->Parent || !node->Parent->IsLevel())
+        return DropResult::Ignored;
+    SiteMapNode* level = node->Parent;
+    if (!MayPlaceUnder(*node, *level->Parent, structureType, messages))
+        return DropResult::Refused;
+    CopySubtree(*node, true);
+    RemoveNode(*node);
+    InsertSubtree(*level, InsertPlace::After);
+    return DropResult::Moved;
+}
+
+DropResult SiteMap::MoveIn(int structureType, MessageService& messages)
+{
+    SiteMapNode* node = m_selected;
+    if (!node || node->IsRoot() || !node->Parent)
+        return DropResult::Ignored;
+    const auto& siblings = node->Parent->Children;
+    const std::size_t at = PositionOf(*node, siblings);
+    SiteMapNode* level = at > 0 ? siblings[at - 1].get() : nullptr;
+    if (!level || !level->IsLevel())
+        return DropResult::Ignored;
+    if (!MayPlaceUnder(*node, *level, structureType, messages))
+        return DropResult::Refused;
+    CopySubtree(*node, true);
+    RemoveNode(*node);
+    InsertSubtree(*level, InsertPlace::LastChild);
     return DropResult::Moved;
 }
 

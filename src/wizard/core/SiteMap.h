@@ -141,6 +141,12 @@ public:
     bool MoveUp();
     bool MoveDown();
 
+    // For the keyboard: moves the selected node with its subtree out of its level, just after
+    // the level (MoveOut), or into the level just above it, at its end (MoveIn), under the
+    // rules of a drop. Ignored when the node has no such level.
+    DropResult MoveOut(int structureType, MessageService& messages);
+    DropResult MoveIn(int structureType, MessageService& messages);
+
     // The pointer picture while dragging dragged over target (null: no node there):
     // "DragKO" where a drop would do nothing, else "DragOK".
     static std::string DragIcon(const SiteMapNode* dragged, const SiteMapNode* target);
@@ -181,6 +187,9 @@ private:
     std::string UnusedKey(const classSite& site, const char* prefix, int& number) const;
     static void MakeVisible(SiteMapNode& node);
     bool Move(int step);
+    // Whether the node may go under parent (a level or "Menu"); shows why not.
+    bool MayPlaceUnder(const SiteMapNode& node, const SiteMapNode& parent, int structureType,
+                       MessageService& messages) const;
 
     std::vector<std::unique_ptr<SiteMapNode>> m_roots;
     SiteMapNode* m_selected = nullptr;

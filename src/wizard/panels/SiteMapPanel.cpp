@@ -262,6 +262,18 @@ bool SiteMapPanel::HandleKey(QKeyEvent* event)
         {Qt::NoModifier, Qt::Key_F2, m_rename, &SiteMapPanel::Rename},
         {Qt::NoModifier, Qt::Key_Delete, m_delete, &SiteMapPanel::Delete},
     };
+    // Alt+Left takes the selection out of its level, Alt+Right into the level above it: the
+    // keyboard's way of dragging.
+    if (modifiers == Qt::AltModifier && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        SiteMap& map = Map();
+        const DropResult moved = event->key() == Qt::Key_Left
+                                     ? map.MoveOut(Context().Site().StructureType, Context().Messages())
+                                     : map.MoveIn(Context().Site().StructureType, Context().Messages());
+        if (moved == DropResult::Moved)
+            Redraw();
+        m_tree->setFocus();
+        return true;
+    }
     for (const Shortcut& shortcut : shortcuts)
         if (event->key() == shortcut.key && modifiers == shortcut.modifiers) {
             if (!shortcut.button->Enabled())

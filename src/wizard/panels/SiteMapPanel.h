@@ -19,7 +19,8 @@ class VaButton;
 // context's SiteMapTree, drawn here) with the buttons New level, New page, Delete, Rename,
 // Move up, Move down and the toggle Hide this page on menu; labels edited in place; nodes
 // dragged onto others with the left button; Ctrl+N, Ctrl+L, Ctrl+S (move up), Ctrl+G
-// (move down), F2 and Delete from anywhere on the panel. A double click on a page or on
+// (move down), F2 and Delete from anywhere on the panel, and Alt+Left / Alt+Right to move
+// the selection out of its level or into the level above it. A double click on a page or on
 // the home page opens it on panel 7. Leaving the panel writes the tree into the page
 // records.
 class SiteMapPanel final : public WizardPanel {
