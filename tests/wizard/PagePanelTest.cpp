@@ -494,6 +494,10 @@ private slots:
             QCOMPARE(edited, e.Page().Objects.Find("00_" + std::to_string(kind)));
             QCOMPARE(int(edited->Index), 2);
             QCOMPARE(int(edited->ObjType()), kind);
+            QCOMPARE(e.w.window.CurrentPanel(), 50 + kind);
+            e.w.window.Cancel();
+            QCOMPARE(e.w.window.CurrentPanel(), 7);
+            QVERIFY(e.w.window.Context().EditedObject() == nullptr);
         }
     }
 
