@@ -281,7 +281,21 @@ private slots:
         QCOMPARE(w.MenuShape(), QStringLiteral("Menu(lv000(pg003,pg001,pg002,pg000))"));
         w.Drag("pg002", "Menu", &icon);
         QCOMPARE(w.MenuShape(), QStringLiteral("Menu(lv000(pg003,pg001,pg000),pg002)"));
+        // Escape ends a drag without a drop, and without asking to close the window.
+        QWidget* viewport = w.Tree()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, w.At("pg002"));
+        QTest::mouseMove(viewport, w.At("pg003"));
+        QVERIFY(w.Tree()->DragActive());
+        w.Key(Qt::Key_Escape);
+        QVERIFY(!w.Tree()->DragActive());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, w.At("pg003"));
+        QCOMPARE(w.MenuShape(), QStringLiteral("Menu(lv000(pg003,pg001,pg000),pg002)"));
         QVERIFY(w.messages.shown.empty());
+        // A hidden page says so in words, not only by its picture.
+        w.ClickNode("pg002");
+        w.Click("HideThisPageOnMenu");
+        QCOMPARE(w.Panel()->Item("pg002")->data(0, Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Page hidden from the menu"));
     }
 
     // Each shortcut works from any control of the panel, and only while its button is enabled.
@@ -353,6 +367,15 @@ private slots:
         w.DoubleClickNode("index");
         QCOMPARE(w.window.CurrentPanel(), 7);
         QCOMPARE(&w.window.Context().CurrentPage(), &w.Site().HomePage);
+        // Enter on a page of the tree does the same; on a level it does not.
+        w.window.SectionClicked(1);
+        w.ClickNode("lv000");
+        w.Key(Qt::Key_Return);
+        QCOMPARE(w.window.CurrentPanel(), 5);
+        w.ClickNode("pg001");
+        w.Key(Qt::Key_Return);
+        QCOMPARE(w.window.CurrentPanel(), 7);
+        QCOMPARE(w.window.Context().CurrentPage().Key, std::string("pg001"));
     }
 
     // A label typed and not yet confirmed when the window goes away is no harm.

@@ -81,8 +81,9 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent)
             SiteMap::Rename(*node, item->text(0).toStdString());
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &SiteMapPanel::DoubleClicked);
-    // Escape while a label is edited ends the editing rather than reaching the window; this
-    // filter is installed after the window's, so it sees the key first.
+    // Escape while a label is edited or a node dragged ends the editing or the drag rather
+    // than reaching the window; this filter is installed after the window's, so it sees the
+    // key first.
     qApp->installEventFilter(this);
 }
 
@@ -286,9 +287,16 @@ bool SiteMapPanel::HandleKey(QKeyEvent* event)
 
 bool SiteMapPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        m_tree->Editing() && isVisible()) {
-        m_tree->CancelEdit();
+    const bool escape = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape && isVisible() && (m_tree->Editing() || m_tree->DragActive())) {
+        event->accept();  // before the Exit button's shortcut
+        if (event->type() == QEvent::ShortcutOverride)
+            return true;
+        if (m_tree->Editing())
+            m_tree->CancelEdit();
+        else
+            m_tree->CancelDrag();
         m_tree->setFocus();
         return true;
     }

@@ -13,6 +13,19 @@ namespace pagestead {
 namespace {
 
 const QColor DROP_HIGHLIGHT(0xBF, 0xDB, 0xFE);
+// How close to the top or bottom edge (pixels) a drag scrolls the tree.
+constexpr int SCROLL_MARGIN = 16;
+
+QString DescriptionOf(const QString& image)
+{
+    if (image == QLatin1String("Hidden"))
+        return QStringLiteral("Page hidden from the menu");
+    if (image == QLatin1String("Page"))
+        return QStringLiteral("Page");
+    if (image.startsWith(QLatin1String("Folder")))
+        return QStringLiteral("Menu level");
+    return {};
+}
 
 }  // namespace
 
@@ -44,6 +57,9 @@ void SiteMapTreeView::SetImage(QTreeWidgetItem* item, const QString& name)
 {
     const QSignalBlocker blocker(this);
     item->setIcon(0, QIcon(TreePicture(name, devicePixelRatioF())));
+    const QString description = DescriptionOf(name);
+    item->setData(0, Qt::AccessibleDescriptionRole, description);
+    item->setToolTip(0, name == QLatin1String("Hidden") ? description : QString());
 }
 
 void SiteMapTreeView::Draw(const SiteMap& map, bool editable)
@@ -58,7 +74,7 @@ void SiteMapTreeView::Draw(const SiteMap& map, bool editable)
                                                                               const SiteMapNode& node) {
         item->setText(0, QString::fromStdString(node.Text));
         item->setData(0, Qt::UserRole, QString::fromStdString(node.Key));
-        item->setIcon(0, QIcon(TreePicture(QString::fromStdString(node.Image), devicePixelRatioF())));
+        SetImage(item, QString::fromStdString(node.Image));
         Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
         if (editable && !node.IsRoot())
             flags |= Qt::ItemIsEditable;
@@ -127,6 +143,11 @@ void SiteMapTreeView::mouseMoveEvent(QMouseEvent* event)
             return;
         m_dragActive = true;
     }
+    // Near the top or bottom edge the tree scrolls, so that a drag reaches every node.
+    if (pos.y() < SCROLL_MARGIN)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - verticalScrollBar()->singleStep());
+    else if (pos.y() > viewport()->height() - SCROLL_MARGIN)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + verticalScrollBar()->singleStep());
     QTreeWidgetItem* target = itemAt(pos);
     Highlight(target);
     const QString icon =
@@ -161,6 +182,12 @@ void SiteMapTreeView::Highlight(QTreeWidgetItem* item)
     m_highlight = item;
     if (m_highlight)
         m_highlight->setBackground(0, DROP_HIGHLIGHT);
+}
+
+void SiteMapTreeView::CancelDrag()
+{
+    EndDrag();
+    m_dragKey.clear();
 }
 
 void SiteMapTreeView::EndDrag()

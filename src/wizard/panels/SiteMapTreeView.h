@@ -23,7 +23,8 @@ public:
     // selected node current, keeping the scroll position. Labels of nodes other than the
     // roots are editable when editable is true.
     void Draw(const SiteMap& map, bool editable);
-    // Shows the node's picture on its item.
+    // Shows the node's picture on its item, and says in words what it shows (a level, a page
+    // hidden from the menu) for tips and assistive technology.
     void SetImage(QTreeWidgetItem* item, const QString& name);
 
     static QString Key(const QTreeWidgetItem* item);
@@ -37,6 +38,8 @@ public:
     // Drags: the callback gets the dragged key and the target's ("" for no node).
     void AllowDrags(std::function<void(const QString&, const QString&)> dropped);
     bool DragActive() const { return m_dragActive; }
+    // Ends a drag without a drop (Escape).
+    void CancelDrag();
     // The node highlighted as the drop target and the pointer's picture, while dragging.
     QTreeWidgetItem* DropHighlight() const { return m_highlight; }
     QString DragIconName() const { return m_dragIcon; }
