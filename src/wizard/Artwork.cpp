@@ -476,10 +476,11 @@ QLabel#panelText { font-size: 13px; color: #475569; }
 QWidget#progressPanel { background: #ffffff; border: 1px solid #cbd5e1; border-radius: 10px; }
 QProgressBar { border: none; background: #e2e8f0; border-radius: 4px; }
 QProgressBar::chunk { background: #2563eb; border-radius: 4px; }
-QLineEdit, QPlainTextEdit, QTextEdit, QListWidget, QTreeWidget, QComboBox, QSpinBox {
+QLineEdit, QPlainTextEdit, QTextEdit, QListWidget, QTreeWidget, QSpinBox {
     background: #ffffff; border: 1px solid #cbd5e1; border-radius: 6px; padding: 5px 7px;
     selection-background-color: #2563eb; }
 QLineEdit:focus, QListWidget:focus, QTreeWidget:focus { border: 1px solid #2563eb; }
+QTreeView QLineEdit { padding: 0 4px; border-radius: 3px; }
 QLineEdit:read-only { background: #f1f5f9; }
 QLineEdit:disabled { color: #94a3b8; background: #f1f5f9; }
 QGroupBox { border: 1px solid #e2e8f0; border-radius: 8px; margin-top: 14px; padding: 12px; background: #ffffff; }
