@@ -15,19 +15,6 @@ const QColor ACCENT_LIGHT(0x60, 0xA5, 0xFA);
 const QColor SIDEBAR(0x17, 0x1E, 0x2F);  // the section buttons' BackColor too
 const QColor PAGE(0xF8, 0xFA, 0xFC);
 
-QPixmap Canvas(QSize size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-QPen Stroke(const QColor& colour, qreal width = 1.8)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 // The symbols of the six sections, drawn in a 24 x 24 box.
 void DrawSectionSymbol(QPainter& p, int section, const QColor& colour)
 {
@@ -102,6 +89,19 @@ void DrawSectionSymbol(QPainter& p, int section, const QColor& colour)
 }
 
 }  // namespace
+
+QPixmap Canvas(QSize size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPen Stroke(const QColor& colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 QPixmap LogoPicture(qreal ratio)
 {

@@ -2,6 +2,7 @@
 
 #include "util/MessageService.h"
 
+#include <QPen>
 #include <QPixmap>
 #include <QString>
 
@@ -11,6 +12,11 @@ namespace pagestead {
 
 // The maker's address opened by the logo when "VaDlrCfg.dat" names none.
 inline constexpr const char* DEFAULT_MAKER_URL = "https://pagestead.example.com/";
+
+// What every picture of the wizard is drawn on and with: a transparent pixmap of size (in
+// device-independent pixels) at the pixel ratio, and a round-capped, round-joined pen.
+QPixmap Canvas(QSize size, qreal ratio);
+QPen Stroke(const QColor& colour, qreal width = 1.8);
 
 // The pictures of the main window, drawn for this program at the screen's pixel ratio so
 // they stay crisp.

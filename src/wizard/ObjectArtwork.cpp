@@ -1,5 +1,7 @@
 #include "wizard/ObjectArtwork.h"
 
+#include "wizard/Artwork.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,11 +33,6 @@ const std::array<KindLook, OBJECT_KIND_COUNT> KINDS = {{
     {"Image Browser", QColor(0xF4, 0x72, 0xB6), QColor(0xDB, 0x27, 0x77)},
     {"SlideShow", QColor(0x81, 0x8C, 0xF8), QColor(0x43, 0x38, 0xCA)},
 }};
-
-QPen Stroke(const QColor& colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 // The white symbols of the kinds, drawn in a 48 x 48 box on their tile.
 void DrawKindSymbol(QPainter& p, int kind, const QColor& tile)
@@ -174,14 +171,6 @@ void DrawKindSymbol(QPainter& p, int kind, const QColor& tile)
     }
 }
 
-QPixmap Canvas(int size, qreal ratio)
-{
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // An arrow head at tip pointing in direction (dx, dy), each -1, 0 or 1.
 void ArrowHead(QPainter& p, QPointF tip, int dx, int dy)
 {
@@ -270,7 +259,7 @@ void PaintObjectKind(QPainter& painter, int kind, const QRectF& box)
 
 QPixmap ObjectKindPicture(int kind, int size, qreal ratio)
 {
-    QPixmap pixmap = Canvas(size, ratio);
+    QPixmap pixmap = Canvas(QSize(size, size), ratio);
     QPainter p(&pixmap);
     PaintObjectKind(p, kind, QRectF(0, 0, size, size));
     return pixmap;
@@ -278,7 +267,7 @@ QPixmap ObjectKindPicture(int kind, int size, qreal ratio)
 
 QPixmap ToolbarPicture(const QString& name, bool enabled, qreal ratio)
 {
-    QPixmap pixmap = Canvas(20, ratio);
+    QPixmap pixmap = Canvas(QSize(20, 20), ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = enabled ? INK : FAINT;
