@@ -461,6 +461,25 @@ QPixmap MessagePicture(MessageService::Icon icon, qreal ratio)
     return pixmap;
 }
 
+QPixmap InputPicture(qreal ratio)
+{
+    QPixmap pixmap = Canvas(QSize(40, 40), ratio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ACCENT);
+    p.drawRoundedRect(QRectF(2, 2, 36, 36), 10, 10);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(8, 14, 24, 12), 3, 3);
+    p.setPen(Stroke(ACCENT, 2));
+    p.drawLine(QPointF(13, 17), QPointF(13, 23));
+    p.setPen(Stroke(Qt::white, 2));
+    p.drawLine(QPointF(26, 9), QPointF(26, 31));
+    p.drawLine(QPointF(23, 9), QPointF(29, 9));
+    p.drawLine(QPointF(23, 31), QPointF(29, 31));
+    return pixmap;
+}
+
 void PaintWindowBackground(QPainter& painter, const QRect& rect, int sidebarWidth)
 {
     painter.fillRect(rect, PAGE);

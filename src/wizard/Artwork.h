@@ -40,6 +40,9 @@ QPixmap FolderPreviewPicture(qreal ratio);
 // teal) with its sign in a contrasting colour, so that it reads on light and dark windows.
 // A null picture for Icon::None.
 QPixmap MessagePicture(MessageService::Icon icon, qreal ratio);
+// The icon of the number dialog, 40 x 40 like the message boxes' icons: a blue badge holding
+// a white text field with a caret.
+QPixmap InputPicture(qreal ratio);
 
 void PaintWindowBackground(QPainter& painter, const QRect& rect, int sidebarWidth);
 QString WindowStyleSheet();

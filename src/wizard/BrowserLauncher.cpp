@@ -1,7 +1,9 @@
 #include "wizard/BrowserLauncher.h"
 
 #include "util/ErrorLog.h"
+#include "util/FileHelpers.h"
 #include "util/MessageService.h"
+#include "util/ProgramFolder.h"
 #include "util/Texts.h"
 #include "wizard/WorkerThread.h"
 
@@ -45,6 +47,16 @@ void BrowserLauncher::ShellOpen(const std::string& path)
     QApplication::restoreOverrideCursor();
     if (!ok)
         m_messages.Show(LoadText(11), MessageService::Icon::Warning);
+}
+
+void BrowserLauncher::ShowHelp(int topic)
+{
+    const std::string page = (ProgramFolder() / "help" / (std::to_string(topic) + ".html")).string();
+    if (!FileExists(page)) {
+        m_messages.Show(page + "\r\r" + LoadText(12) + "53 (File not found).", MessageService::Icon::Warning);
+        return;
+    }
+    ShellOpen(page);
 }
 
 }  // namespace pagestead

@@ -19,6 +19,9 @@ public:
     bool Launch(const std::string& path, std::string& error);
     // ShellOpen: Launch with the hourglass meanwhile; message 11 when it fails.
     void ShellOpen(const std::string& path);
+    // ShowHelp: the help page of a topic (a panel's number, or a dialog's), "help/N.html" in
+    // the program folder; a warning naming the page when it is not there.
+    void ShowHelp(int topic);
 
 private:
     BrowserOpener m_open;

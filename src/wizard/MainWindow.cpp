@@ -376,13 +376,7 @@ void MainWindow::StartUpload()
 
 void MainWindow::Help()
 {
-    const std::string page =
-        (ProgramFolder() / "help" / (std::to_string(std::max(m_currentPanel, 0)) + ".html")).string();
-    if (!FileExists(page)) {
-        m_services.messages.Show(page + "\r\r" + LoadText(12) + "53 (File not found).", MessageService::Icon::Warning);
-        return;
-    }
-    ShellOpen(page);
+    m_browser->ShowHelp(std::max(m_currentPanel, 0));
 }
 
 // ---- Closing ----

@@ -2,9 +2,6 @@
 
 #include "platform/QtColour.h"
 #include "publish/TestBuild.h"
-#include "util/FileHelpers.h"
-#include "util/ProgramFolder.h"
-#include "util/Texts.h"
 #include "wizard/BrowserLauncher.h"
 #include "wizard/QtMessageService.h"
 #include "wizard/dialogs/AspectDialog.h"
@@ -139,15 +136,9 @@ bool QtWizardDialogs::ShowAspectDialog(QWidget* owner, classAspect& aspect)
     AspectDialog dialog(aspect, *this, owner);
     QObject::connect(&dialog, &AspectDialog::HelpRequested, &dialog, [&dialog](int topic) {
         // The help page of the topic, opened in the desktop's browser as the window's are.
-        const std::string page = (ProgramFolder() / "help" / (std::to_string(topic) + ".html")).string();
         QtMessageService box;
         box.SetOwner(&dialog);
-        MessageService& messages = box;
-        if (!FileExists(page)) {
-            messages.Show(page + "\r\r" + LoadText(12) + "53 (File not found).", MessageService::Icon::Warning);
-            return;
-        }
-        BrowserLauncher(OpenInBrowser, messages).ShellOpen(page);
+        BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
     });
     if (dialog.exec() != QDialog::Accepted)
         return false;

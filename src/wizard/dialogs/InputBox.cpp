@@ -1,42 +1,14 @@
 #include "wizard/dialogs/InputBox.h"
 
+#include "wizard/Artwork.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace pagestead {
-
-namespace {
-
-// The input icon, 40 x 40 pixels like the message boxes' icons: a blue badge holding a white
-// text field with a caret.
-QPixmap InputPicture(qreal ratio)
-{
-    QPixmap pixmap(QSize(40, 40) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x25, 0x63, 0xEB));
-    p.drawRoundedRect(QRectF(2, 2, 36, 36), 10, 10);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(8, 14, 24, 12), 3, 3);
-    p.setPen(QPen(QColor(0x25, 0x63, 0xEB), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(13, 17), QPointF(13, 23));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(26, 9), QPointF(26, 31));
-    p.drawLine(QPointF(23, 9), QPointF(29, 9));
-    p.drawLine(QPointF(23, 31), QPointF(29, 31));
-    return pixmap;
-}
-
-}  // namespace
 
 InputBox::InputBox(const QString& caption, int value, int maximum, int minimum, QWidget* parent) : QDialog(parent)
 {
