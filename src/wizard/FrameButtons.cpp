@@ -71,4 +71,9 @@ void FrameButtons::SetBusy(bool busy)
     }
 }
 
+void FrameButtons::FocusNext()
+{
+    m_next->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace pagestead

@@ -28,6 +28,8 @@ public:
     // PreparePanel's reset of the frame for the panel's look.
     void Apply(const FrameLook& look);
     void SetBusy(bool busy);
+    // Gives Next the keyboard focus, so that Enter goes on from a panel with nothing to type.
+    void FocusNext();
 
 signals:
     void BackClicked();

@@ -206,6 +206,7 @@ bool MainWindow::Load()
     m_currentPanel = -1;
     m_currentSection = -1;
     ShowPanel(0);
+    m_frameButtons->FocusNext();
     WriteErrorLog("frmMain.Load: End");
     return true;
 }

@@ -111,6 +111,19 @@ private slots:
         QVERIFY(w.window.isVisible());
     }
 
+    // At start Next has the focus: Enter goes on to the project's panel, not to Help.
+    void enterOnTheWelcomePanelGoesOn()
+    {
+        WizardUnderTest w;
+        w.window.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(w.window.focusWidget());
+        QTest::keyClick(w.window.focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.window.CurrentPanel(), 1);
+        QVERIFY(w.opened.empty());
+    }
+
     void tipsFollowTheKeyboardFocus()
     {
         WizardUnderTest w;
