@@ -39,9 +39,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
+
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace pagestead {
 
@@ -269,6 +271,8 @@ void MainWindow::MarkSection(int n)
 
 void MainWindow::SetBusy(bool busy)
 {
+    if (busy && !m_busy)
+        m_focusBeforeBusy = QApplication::focusWidget();
     m_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -278,6 +282,22 @@ void MainWindow::SetBusy(bool busy)
     m_frameButtons->SetBusy(busy);
     m_sections->SetInputEnabled(!busy);
     m_close->SetEnabled(!busy);
+    if (!busy)
+        RestoreFrameFocus();
+}
+
+void MainWindow::RestoreFrameFocus()
+{
+    // Turning the focused button off while busy moved the focus on to the next control of the
+    // window (Help): Enter would open the help after Next.
+    QWidget* before = std::exchange(m_focusBeforeBusy, nullptr);
+    if (!before || before->window() != this || m_stack->isAncestorOf(before) || !before->isEnabled() ||
+        !before->isVisible())
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now && now != before && m_stack->isAncestorOf(now))
+        return;
+    before->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Navigation ----

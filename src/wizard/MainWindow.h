@@ -10,6 +10,7 @@
 #include "wizard/WizardContext.h"
 #include "wizard/core/Navigation.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -126,6 +127,9 @@ private:
     // Commits the panel shown, then shows panel n inside SetBusy.
     void GoToPanel(int n);
     void AddPanels();
+    // The frame button that had the focus before a busy spell gets it back, unless the panel
+    // shown took it meanwhile.
+    void RestoreFrameFocus();
     bool KeyPressed(QKeyEvent* event);
 
     MainWindowServices m_services;
@@ -140,6 +144,7 @@ private:
     int m_currentPanel = -1;
     int m_currentSection = -1;
     bool m_busy = false;
+    QPointer<QWidget> m_focusBeforeBusy;
     bool m_testOnlyPage = false;
     bool m_closing = false;
 

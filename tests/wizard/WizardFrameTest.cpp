@@ -111,7 +111,7 @@ private slots:
         QVERIFY(w.window.isVisible());
     }
 
-    // At start Next has the focus: Enter goes on to the project's panel, not to Help.
+    // At start Next has the focus, and keeps it from step to step: Enter goes on, never to Help.
     void enterOnTheWelcomePanelGoesOn()
     {
         WizardUnderTest w;
@@ -121,6 +121,9 @@ private slots:
         QVERIFY(w.window.focusWidget());
         QTest::keyClick(w.window.focusWidget(), Qt::Key_Return);
         QCOMPARE(w.window.CurrentPanel(), 1);
+        // The busy spell of the step turned Next off for a moment; the focus came back to it.
+        QTest::keyClick(w.window.focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.window.CurrentPanel(), 2);
         QVERIFY(w.opened.empty());
     }
 
