@@ -583,11 +583,20 @@ void VaButton::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+// An option button is chosen with Space; Enter goes on to the default button, as it does from
+// an option of a dialog.
+bool VaButton::PressedBy(const QKeyEvent* event) const
+{
+    if (!IsPressKey(event))
+        return false;
+    return Behaviour() != StyleOption || event->key() == Qt::Key_Space;
+}
+
 // A focused button takes its press keys before the window's shortcuts (the default button's
 // Enter among them).
 bool VaButton::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IsPressKey(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && PressedBy(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -596,7 +605,7 @@ bool VaButton::event(QEvent* event)
 
 void VaButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPressKey(event)) {
+    if (!PressedBy(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -194,6 +194,8 @@ private:
     class ImageElement;
 
     ButtonStyle Behaviour() const;
+    // Whether a key presses the button while it has the focus.
+    bool PressedBy(const QKeyEvent* event) const;
     bool IsInside(QPointF position) const;
     void EnsureSurface();
     void ClearSurface();

@@ -222,6 +222,7 @@ private slots:
     void keysPressTheFocusedButton_data();
     void keysPressTheFocusedButton();
     void focusedButtonTakesEnterBeforeTheDefault();
+    void enterOnAFocusedOptionPressesTheDefault();
 };
 
 void VaButtonTest::stateGivesLookCaptionColourAndInput_data()
@@ -1148,6 +1149,29 @@ void VaButtonTest::focusedButtonTakesEnterBeforeTheDefault()
     scene.focusElsewhere();
     QTest::keyClick(scene.window().windowHandle(), Qt::Key_Return);
     QCOMPARE(backClicked.count(), 1);
+    QCOMPARE(nextClicked.count(), 1);
+}
+
+void VaButtonTest::enterOnAFocusedOptionPressesTheDefault()
+{
+    Scene scene;
+    VaButton* next = scene.add(0, QStringLiteral("next"));
+    VaButton* option = scene.add(3, QStringLiteral("option"), QRect(120, 20, 80, 30));
+    next->SetDefaultButton(true);
+    QVERIFY(scene.show());
+    QVERIFY(scene.activate());
+    option->setFocus();
+    QSignalSpy nextClicked(next, &VaButton::Click);
+    QSignalSpy optionClicked(option, &VaButton::Click);
+
+    QTest::keyClick(scene.window().windowHandle(), Qt::Key_Return);
+    QCOMPARE(nextClicked.count(), 1);
+    QCOMPARE(optionClicked.count(), 0);
+    QVERIFY(!option->Value());
+
+    QTest::keyClick(scene.window().windowHandle(), Qt::Key_Space);
+    QCOMPARE(optionClicked.count(), 1);
+    QVERIFY(option->Value());
     QCOMPARE(nextClicked.count(), 1);
 }
 
