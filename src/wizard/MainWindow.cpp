@@ -58,14 +58,18 @@ std::string CustomColoursFile()
     return (ProgramFolder() / "VaCusCol.dat").string();
 }
 
-// Boxes of several lines take Enter as their own: text editors, and item views (the site map)
-// with the editors they open.
+// Boxes of several lines take Enter as their own: text editors, a control that says so (its
+// "keepsEnter" property; the site map opens the selected page), and an item view while one of
+// its items is edited (Enter ends the edit). From any other list or tree Enter goes to Next.
 bool KeepsEnter(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
         if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-            qobject_cast<const QAbstractItemView*>(w))
+            w->property("keepsEnter").toBool())
             return true;
+        if (w != widget && qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    }
     return false;
 }
 

@@ -5,11 +5,13 @@
 
 #include "document/classSite.h"
 #include "util/Texts.h"
+#include "wizard/core/Navigation.h"
 #include "wizard/panels/GeneralPanel.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 #include <future>
 
@@ -125,6 +127,15 @@ private slots:
         QTest::keyClick(w.window.focusWidget(), Qt::Key_Return);
         QCOMPARE(w.window.CurrentPanel(), 2);
         QVERIFY(w.opened.empty());
+        // A tree without labels to edit leaves Enter to Next: the template chooser.
+        w.window.Next();
+        w.window.Next();
+        QCOMPARE(w.window.CurrentPanel(), 4);
+        auto* templates = w.window.Panel(4)->findChild<QTreeWidget*>();
+        QVERIFY(templates);
+        templates->setFocus();
+        QTest::keyClick(templates, Qt::Key_Return);
+        QCOMPARE(w.window.CurrentPanel(), UsesCustomTemplate(w.window.Context().Site()) ? 14 : 5);
     }
 
     void tipsFollowTheKeyboardFocus()

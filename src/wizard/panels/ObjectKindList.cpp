@@ -17,6 +17,7 @@ ObjectKindList::ObjectKindList(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("objectsList"));
     setAccessibleName(QStringLiteral("Objects list"));
+    setProperty("keepsEnter", true);  // Enter places the chosen kind
     setAccessibleDescription(QStringLiteral("Drag a kind onto the page grid, or press Enter to place it at the "
                                             "grid's cursor cell"));
     setIconSize(QSize(ICON_SIZE, ICON_SIZE));

@@ -27,6 +27,7 @@ SiteMapPanel::SiteMapPanel(WizardContext& context, QWidget* parent)
     row->setSpacing(18);
     m_tree = new SiteMapTreeView(this);
     m_tree->setAccessibleName(QStringLiteral("Site map"));
+    m_tree->setProperty("keepsEnter", true);  // Enter opens the selected page
     m_tree->AllowDrags([this](const QString& dragged, const QString& target) { Dropped(dragged, target); });
     row->addWidget(m_tree, 1);
 
