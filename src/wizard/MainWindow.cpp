@@ -295,10 +295,19 @@ void MainWindow::RestoreFrameFocus()
     // Turning the focused button off while busy moved the focus on to the next control of the
     // window (Help): Enter would open the help after Next.
     QWidget* before = std::exchange(m_focusBeforeBusy, nullptr);
-    if (!before || before->window() != this || m_stack->isAncestorOf(before) || !before->isEnabled() ||
-        !before->isVisible())
+    if (!before || before->window() != this)
         return;
     QWidget* now = QApplication::focusWidget();
+    if (m_stack->isAncestorOf(before)) {
+        // The user worked in a panel that is gone now: the focus goes to the control the panel
+        // shown names (its focus proxy), not to whatever came next in the window.
+        WizardPanel* panel = Panel(m_currentPanel);
+        if (!before->isVisible() && panel && panel->focusProxy())
+            panel->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!before->isEnabled() || !before->isVisible())
+        return;
     if (now && now != before && m_stack->isAncestorOf(now))
         return;
     before->setFocus(Qt::OtherFocusReason);

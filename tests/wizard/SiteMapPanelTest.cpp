@@ -376,6 +376,9 @@ private slots:
         w.Key(Qt::Key_Return);
         QCOMPARE(w.window.CurrentPanel(), 7);
         QCOMPARE(w.window.Context().CurrentPage().Key, std::string("pg001"));
+        // The keyboard goes on in the page's grid.
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 QStringLiteral("pageGrid"));
     }
 
     // A label typed and not yet confirmed when the window goes away is no harm.

@@ -62,6 +62,7 @@ PagePanel::PagePanel(WizardContext& context, std::function<void(bool)> setBusy, 
     auto* work = new QHBoxLayout;
     work->setSpacing(10);
     m_view = new PageGridView(m_grid, card);
+    setFocusProxy(m_view);  // a user coming from the site map goes on in the grid
     work->addWidget(m_view, 1);
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
