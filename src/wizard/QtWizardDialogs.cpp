@@ -60,6 +60,22 @@ std::string QtWizardDialogs::ShowOpenDialog(QWidget* owner, const std::string& f
     return chosen.toStdString();
 }
 
+std::vector<std::string> QtWizardDialogs::ShowOpenFiles(QWidget* owner, const std::string& filter,
+                                                        const std::string& title)
+{
+    QFileDialog dialog(owner, QString::fromStdString(title), StartFolder());
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(QtNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    std::vector<std::string> chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(file.toStdString());
+    Remember(QFileInfo(dialog.selectedFiles().first()).absolutePath());
+    return chosen;
+}
+
 std::string QtWizardDialogs::ShowSaveDialog(QWidget* owner, const std::string& filter, const std::string& title,
                                             const std::string& name)
 {

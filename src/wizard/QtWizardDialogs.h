@@ -20,6 +20,16 @@ public:
     bool ShowFontDialog(QWidget* owner, Font& font) override;
     bool InputNumber(QWidget* owner, const std::string& caption, int& value, int maximum, int minimum) override;
     bool ShowAspectDialog(QWidget* owner, classAspect& aspect) override;
+    std::vector<std::string> ShowOpenFiles(QWidget* owner, const std::string& filter,
+                                           const std::string& title) override;
+    // The object dialogs are defined beside the dialogs they show, in dialogs/.
+    bool EditLink(QWidget* owner, const classSite& site, classLink& link, bool enableTip) override;
+    bool AskCounter(QWidget* owner, CounterChoice& choice) override;
+    bool EditRollOver(QWidget* owner, classRollOver& rollOver) override;
+    bool EditImageBrowser(QWidget* owner, classObjBrowser& browser) override;
+    bool EditSlideShow(QWidget* owner, classObjSlideShow& slideShow) override;
+    bool EditCellOptions(QWidget* owner, std::string& title, std::string& description,
+                         bool descriptionEnabled) override;
 
 private:
     QString StartFolder() const;

@@ -2,6 +2,7 @@
 // real key and mouse events.
 
 #include "WizardFixture.h"
+#include "support/CancellingDialogs.h"
 
 #include "controls/VaButton.h"
 #include "document/classPage.h"
@@ -43,14 +44,8 @@ void ShowActive(QDialog& dialog)
 
 // Answers the colour and font dialogs from queues; an empty queue cancels. The file dialogs
 // are not asked here.
-class AnsweringDialogs final : public WizardDialogs {
+class AnsweringDialogs final : public CancellingDialogs {
 public:
-    std::string ShowOpenDialog(QWidget*, const std::string&, const std::string&) override { return {}; }
-    std::string ShowSaveDialog(QWidget*, const std::string&, const std::string&, const std::string&) override
-    {
-        return {};
-    }
-    std::string BrowseForFolder(QWidget*, const std::string&, const std::string&) override { return {}; }
     std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
     {
         offered.push_back(colour);
@@ -68,8 +63,6 @@ public:
         fonts.pop_front();
         return true;
     }
-    bool InputNumber(QWidget*, const std::string&, int&, int, int) override { return false; }
-    bool ShowAspectDialog(QWidget*, classAspect&) override { return false; }
 
     std::deque<std::int32_t> colours;
     std::deque<Font> fonts;

@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -66,6 +67,34 @@ public:
         numbers.pop_front();
         return true;
     }
+    std::vector<std::string> ShowOpenFiles(QWidget*, const std::string& filter, const std::string& title) override
+    {
+        asked.push_back(title + " | " + filter);
+        if (fileLists.empty())
+            return {};
+        std::vector<std::string> chosen = fileLists.front();
+        fileLists.pop_front();
+        return chosen;
+    }
+    // The object dialogs: answered by the test's function when it set one, else cancelled.
+    bool EditLink(QWidget*, const classSite&, classLink& link, bool enableTip) override
+    {
+        return editLink && editLink(link, enableTip);
+    }
+    bool AskCounter(QWidget*, CounterChoice& choice) override { return askCounter && askCounter(choice); }
+    bool EditRollOver(QWidget*, classRollOver& rollOver) override { return editRollOver && editRollOver(rollOver); }
+    bool EditImageBrowser(QWidget*, classObjBrowser& browser) override
+    {
+        return editImageBrowser && editImageBrowser(browser);
+    }
+    bool EditSlideShow(QWidget*, classObjSlideShow& slideShow) override
+    {
+        return editSlideShow && editSlideShow(slideShow);
+    }
+    bool EditCellOptions(QWidget*, std::string& title, std::string& description, bool descriptionEnabled) override
+    {
+        return editCellOptions && editCellOptions(title, description, descriptionEnabled);
+    }
     bool ShowAspectDialog(QWidget*, classAspect& aspect) override
     {
         asked.push_back("Cell aspect");
@@ -78,6 +107,13 @@ public:
 
     std::deque<std::string> files;
     std::deque<std::int32_t> colours;
+    std::deque<std::vector<std::string>> fileLists;  // chosen in the dialog of several files
+    std::function<bool(classLink&, bool)> editLink;
+    std::function<bool(CounterChoice&)> askCounter;
+    std::function<bool(classRollOver&)> editRollOver;
+    std::function<bool(classObjBrowser&)> editImageBrowser;
+    std::function<bool(classObjSlideShow&)> editSlideShow;
+    std::function<bool(std::string&, std::string&, bool)> editCellOptions;
     std::deque<int> numbers;          // typed into the number dialog, then confirmed
     std::deque<classAspect> aspects;  // confirmed in the cell aspect dialog
     std::vector<std::string> asked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/classSite.h"
+#include "support/CancellingDialogs.h"
 #include "support/RecordingMessages.h"
 #include "util/MessageService.h"
 #include "wizard/WizardContext.h"
@@ -27,7 +28,7 @@ T* FindField(const QWidget& root, const char* name)
 }
 
 // Answers the dialogs from queues (an empty queue answers "cancelled") and records every call.
-class FakeDialogs final : public WizardDialogs {
+class FakeDialogs final : public CancellingDialogs {
 public:
     struct OpenCall {
         std::string filter;
@@ -47,18 +48,11 @@ public:
         openCalls.push_back({filter, title});
         return Next(openAnswers).value_or("");
     }
-    std::string ShowSaveDialog(QWidget*, const std::string&, const std::string&, const std::string&) override
-    {
-        return {};
-    }
-    std::string BrowseForFolder(QWidget*, const std::string&, const std::string&) override { return {}; }
     std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
     {
         colourStarts.push_back(colour);
         return Next(colourAnswers).value_or(-1);
     }
-    bool InputNumber(QWidget*, const std::string&, int&, int, int) override { return false; }
-    bool ShowAspectDialog(QWidget*, classAspect&) override { return false; }
     bool ShowFontDialog(QWidget*, Font& font) override
     {
         fontStarts.push_back(font);

@@ -1,5 +1,7 @@
 #include "wizard/panels/ObjectPanels.h"
 
+#include "objects/PageObject.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -8,7 +10,6 @@ namespace pagestead {
 namespace {
 
 constexpr int FIRST_OBJECT_PANEL = 50;
-constexpr int OBJECT_KINDS = 7;
 
 }  // namespace
 
@@ -25,10 +26,15 @@ ObjectPanel::ObjectPanel(int kind, WizardContext& context, QWidget* parent)
 
 std::vector<WizardPanel*> CreateObjectPanels(WizardContext& context, QWidget* parent)
 {
-    std::vector<WizardPanel*> panels;
-    for (int kind = 0; kind < OBJECT_KINDS; ++kind)
-        panels.push_back(new ObjectPanel(kind, context, parent));
-    return panels;
+    return {
+        CreateTextPanel(context, parent),
+        CreateImagePanel(context, parent),
+        CreateFlashPanel(context, parent),
+        CreateVideoPanel(context, parent),
+        new ObjectPanel(OBJ_TABLE, context, parent),
+        CreateImageBrowserPanel(context, parent),
+        CreateSlideShowPanel(context, parent),
+    };
 }
 
 }  // namespace pagestead

@@ -17,6 +17,15 @@ public:
     ObjectPanel(int kind, WizardContext& context, QWidget* parent = nullptr);
 };
 
+// The panel of each kind, made by the file that holds it; a kind whose editor is not written
+// yet gets an ObjectPanel.
+WizardPanel* CreateTextPanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateImagePanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateFlashPanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateVideoPanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateImageBrowserPanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateSlideShowPanel(WizardContext& context, QWidget* parent);
+
 // The seven object panels, in kind order; owned by parent.
 std::vector<WizardPanel*> CreateObjectPanels(WizardContext& context, QWidget* parent);
 
