@@ -1,0 +1,109 @@
+#include "wizard/dialogs/GalleryDialogParts.h"
+
+#include "publish/TestBuild.h"
+#include "wizard/BrowserLauncher.h"
+#include "wizard/QtMessageService.h"
+#include "wizard/widgets/ColourButton.h"
+#include "wizard/widgets/NumberBox.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pagestead {
+
+SettingsDialog::SettingsDialog(int helpTopic, QWidget* parent) : QDialog(parent), m_helpTopic(helpTopic)
+{
+    setModal(true);
+}
+
+void SettingsDialog::Finish(QLayout* content)
+{
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->setSpacing(12);
+    layout->addLayout(content);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        emit HelpRequested(m_helpTopic);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+NumberBox* SettingsDialog::AddNumber(QGridLayout* grid, const QString& caption, const char* name, int minimum,
+                                     int maximum)
+{
+    auto* box = new NumberBox(this);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(AccessibleCaption(caption));
+    box->SetRange(minimum, maximum);
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(box);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1, Qt::AlignLeft);
+    return box;
+}
+
+ColourButton* SettingsDialog::AddColour(QGridLayout* grid, WizardDialogs& dialogs, const QString& caption,
+                                        const char* name)
+{
+    auto* button = new ColourButton(dialogs, this);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(AccessibleCaption(caption));
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(button);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(button, row, 1, Qt::AlignLeft);
+    return button;
+}
+
+QCheckBox* SettingsDialog::AddCheck(QGridLayout* grid, const QString& caption, const char* name)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(AccessibleCaption(caption));
+    grid->addWidget(box, grid->rowCount(), 0, 1, 2);
+    return box;
+}
+
+void ConnectHelp(SettingsDialog& dialog)
+{
+    QObject::connect(&dialog, &SettingsDialog::HelpRequested, &dialog, [&dialog](int topic) {
+        // The help page of the topic, opened in the desktop's browser as the window's are.
+        QtMessageService box;
+        box.SetOwner(&dialog);
+        BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
+    });
+}
+
+QString AccessibleCaption(const QString& caption)
+{
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+}  // namespace pagestead
