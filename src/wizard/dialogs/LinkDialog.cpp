@@ -204,6 +204,7 @@ QLabel* Note(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -485,12 +486,13 @@ QWidget* LinkDialog::OptionsPage()
 
     m_fade = new QCheckBox(QStringLiteral("Fade effect"), frame);
     m_fade->setObjectName(QStringLiteral("fade"));
-    form->addRow(m_fade);
+    form->addRow(QString(), m_fade);
     m_textSize = new QComboBox(frame);
     m_textSize->setObjectName(QStringLiteral("textSize"));
     m_textSize->setAccessibleName(QStringLiteral("Text size"));
     for (int size = 1; size <= 7; ++size)
         m_textSize->addItem(QString::number(size));
+    m_textSize->setFixedWidth(72);
     form->addRow(FieldLabel(QStringLiteral("Text size:"), m_textSize, frame), m_textSize);
 
     auto* layout = new QVBoxLayout(page);
