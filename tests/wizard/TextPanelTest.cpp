@@ -9,12 +9,14 @@
 #include "objects/classObjText.h"
 #include "objects/richtext/RichTextToHtml.h"
 #include "objects/richtext/RichTextWriter.h"
+#include "util/Texts.h"
 #include "wizard/WizardContext.h"
 #include "wizard/panels/TextPanel.h"
 #include "wizard/widgets/RichTextEditor.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
@@ -381,6 +383,40 @@ private slots:
         QCOMPARE(asked, std::vector<int>{1});
         e.w.window.Ok();
         QCOMPARE(QString::fromStdString(Html(*e.object)), START + QStringLiteral("go here now"));
+    }
+
+    // "Insert image" puts the chosen picture at the caret; a file that is no picture, or is
+    // missing, is reported with its path and nothing is inserted.
+    void imagesAreInsertedAtTheCaret()
+    {
+        TextEditor e;
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("dot s.bmp"));
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture, "BMP"));
+        const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
+
+        e.Type("ab");
+        e.Key(Qt::Key_Left);
+        for (const QString& path : {broken, missing, picture})
+            e.w.dialogs.files.push_back(path.toStdString());
+        for (int i = 0; i < 3; ++i)
+            e.Click("Image");
+        const std::string asked = LoadText(3017) + " | " + LoadText(3018) + "|*.bmp;*.dib;*.jpg";
+        QCOMPARE(e.w.dialogs.asked, (std::vector<std::string>{asked, asked, asked}));
+        QCOMPARE(e.w.messages.shown.size(), std::size_t(2));
+        QCOMPARE(e.w.messages.shown[0].text, broken.toStdString() + "\r\r" + LoadText(12) + "481 (Invalid picture).");
+        QCOMPARE(e.w.messages.shown[1].text, missing.toStdString() + "\r\r" + LoadText(12) + "53 (File not found).");
+        QVERIFY(e.w.messages.shown[0].icon == MessageService::Icon::Warning);
+        QCOMPARE(e.Editor()->PlainText(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + "b");
+        e.w.window.Ok();
+        QCOMPARE(QString::fromStdString(Html(*e.object)), START + QStringLiteral("a[picture 0]b"));
     }
 
     // Counter inserts its code as typed HTML; RollOver edits the object's settings; both

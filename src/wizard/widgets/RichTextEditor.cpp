@@ -6,7 +6,6 @@
 #include "platform/RichTextDocument.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
@@ -327,7 +326,7 @@ bool RichTextEditor::InsertText(const QString& text, QString* error)
             *error = reader.errorString();
         return false;
     }
-    const QString name = QStringLiteral("pagestead-inserted:%1").arg(QFileInfo(path).absoluteFilePath());
+    const QString name = QStringLiteral("pagestead-inserted:%1").arg(++m_insertedPictures);
     document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
     format.setName(name);

@@ -97,6 +97,7 @@ private:
     void ShowLinkUnderlines();
 
     QMenu* m_menu = nullptr;
+    int m_insertedPictures = 0;  // names the resources of inserted pictures
     bool m_changed = false;
     bool m_loading = false;
 };
