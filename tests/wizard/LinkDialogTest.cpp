@@ -584,6 +584,8 @@ private slots:
         QCOMPARE(help.count(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 140);
         QVERIFY(t.Get<QListWidget>("actions")->hasFocus());
+        QTest::keyClick(t.Get<QListWidget>("actions"), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(t.Get<QTabWidget>("tabs")->currentIndex(), 1);
         for (QWidget* widget : t.dialog->findChildren<QWidget*>()) {
             if (widget->focusPolicy() == Qt::NoFocus || widget->inherits("QTabBar") ||
                 (widget->parent() && widget->parent()->inherits("QAbstractSpinBox")))
