@@ -151,8 +151,8 @@ QPixmap CounterStylePicture(int style, qreal ratio)
         for (int i = 0; i < 5; ++i) {
             // Slanted like the displays: the digits lean to the right.
             // A digit is a little more than half as wide as it is high.
-            const QRectF slot = DigitCell(i, 5, 6);
-            const qreal width = std::min(slot.width(), slot.height() * 0.58);
+            const QRectF slot = DigitCell(i, 4, 6);
+            const qreal width = std::min(slot.width(), slot.height() * 0.6);
             const QRectF cell(slot.center().x() - width / 2, slot.top(), width, slot.height());
             p.save();
             p.translate(cell.center());
@@ -229,10 +229,8 @@ QWidget* HitCounterDialog::StyleGroup()
     for (int style = 0; style < STYLE_COUNT; ++style) {
         auto* option = new QRadioButton(group);
         option->setObjectName(QStringLiteral("style%1").arg(style));
-        const QString name = QStringLiteral("Style %1: %2").arg(style + 1).arg(QLatin1String(STYLE_NAMES[style]));
-        option->setAccessibleName(name);
-        option->setToolTip(name);
-        // The picture is part of the option, so a click on it chooses the style.
+        option->setText(QLatin1String(STYLE_NAMES[style]));
+        // The picture is part of the option, so a click on it chooses the style too.
         QIcon sample;
         for (const qreal each : {qreal(1), qreal(2), ratio})
             sample.addPixmap(CounterStylePicture(style, each));

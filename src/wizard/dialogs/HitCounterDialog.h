@@ -13,7 +13,7 @@ namespace pagestead {
 class NumberBox;
 
 // The "FrontPage counter" dialog: the style of the hit counter (five options, each with a
-// sample picture), the number of digits it shows and the folder of the counter program on the
+// sample picture and a name), the number of digits it shows and the folder of the counter program on the
 // web server. It always opens with the defaults of CounterChoice; nothing of an earlier counter
 // is read. The caller takes Choice() only when the dialog was accepted ("&Ok" or Enter);
 // "&Cancel", Escape or closing give nothing. F1 asks for the dialog's help topic.

@@ -62,7 +62,7 @@ NumberBox* NumberField(const QString& caption, const char* name, int minimum, in
 
 RollOverPreview::RollOverPreview(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this))
 {
-    setFixedSize(230, 92);
+    setFixedSize(230, 150);
     setFocusPolicy(Qt::NoFocus);
     m_timer->setObjectName(QStringLiteral("previewTimer"));
     m_timer->setInterval(INTERVAL_MS);
