@@ -14,9 +14,11 @@
 #include "wizard/panels/TextPanel.h"
 #include "wizard/widgets/RichTextEditor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
@@ -417,6 +419,63 @@ private slots:
         QCOMPARE(e.Editor()->PlainText(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + "b");
         e.w.window.Ok();
         QCOMPARE(QString::fromStdString(Html(*e.object)), START + QStringLiteral("a[picture 0]b"));
+    }
+
+    // The font list holds the machine's families, sorted; a chosen or typed name is applied
+    // with Enter, and the selection's font shows in proper case.
+    void fontNamesAreListedAndApplied()
+    {
+        RichText text;
+        RichRun odd = Run("odd");
+        odd.FontName = "NO SUCH FACE";
+        text.Paragraphs = {RichParagraph{RichParagraph::Align::Left, {Run("plain "), odd}}};
+        TextEditor e([&](classObjText& object) { object.Text = WriteRichText(text); });
+        QComboBox* names = e.panel->FontNames();
+        QStringList listed;
+        for (int i = 0; i < names->count(); ++i)
+            listed.push_back(names->itemText(i));
+        QStringList families = QFontDatabase::families();
+        families.sort(Qt::CaseInsensitive);
+        families.removeDuplicates();
+        QCOMPARE(listed, families);
+        QVERIFY(!listed.isEmpty());
+
+        e.Editor()->SetSelection(7, 2);
+        QCOMPARE(names->currentText(), QStringLiteral("No Such Face"));
+        e.Editor()->SetSelection(0, 5);
+        const QString chosen = listed.last();
+        names->lineEdit()->setFocus();
+        names->lineEdit()->selectAll();
+        QTest::keyClicks(names->lineEdit(), chosen.toUpper());
+        QTest::keyClick(names->lineEdit(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), e.Editor());
+        QCOMPARE(e.Editor()->SelFontName().toUpper(), chosen.toUpper());
+        e.Editor()->SetSelection(0, 9);
+        QCOMPARE(names->currentText(), QString());  // mixed
+    }
+
+    // Every control of the panel has a name for assistive technology and takes the focus
+    // by Tab; the toolbar buttons work with Space.
+    void everyControlIsNamedAndReachedByKeyboard()
+    {
+        TextEditor e;
+        QList<QWidget*> controls;
+        for (VaButton* button : e.panel->findChildren<VaButton*>())
+            controls.push_back(button);
+        controls << e.panel->FontNames() << e.panel->FontSizes() << e.Editor();
+        QCOMPARE(controls.size(), 22);
+        for (QWidget* control : controls) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+        }
+        e.Type("x");
+        e.Key(Qt::Key_Left, Qt::ShiftModifier);
+        e.Tool("Italic")->setFocus();
+        QTest::keyClick(e.Tool("Italic"), Qt::Key_Space);
+        QVERIFY(e.Editor()->SelItalic());
+        QVERIFY(e.Tool("Italic")->Value());
     }
 
     // Counter inserts its code as typed HTML; RollOver edits the object's settings; both
