@@ -208,6 +208,21 @@ private slots:
         QVERIFY(!e.Find<QLabel>("PreviewPicture")->pixmap().isNull());
     }
 
+    // The shadow takes 5 pixels of the cell's width at the build: a picture 3 pixels
+    // narrower than the cell is shrunk when the shadow is ticked, and the panel says so.
+    void theShadowLeavesLessRoomForThePicture()
+    {
+        ObjectEditor<classObjImage> e([](classObjImage& o) { o.Shadow = true; });
+        e.ChooseFile(e.Picture("photo.jpg", OBJECT_WIDTH - 3, 100));
+        QVERIFY(e.Shown("ResizeNote"));
+        QCOMPARE(e.Text("OptimizedSize"), QStringLiteral("581 x 99 Pixel"));
+        e.Toggle("Shadow");
+        QVERIFY(!e.Shown("ResizeNote"));
+        QVERIFY(!e.Shown("JPGFactor"));
+        e.Toggle("Shadow");
+        QVERIFY(e.Shown("JPGFactor"));
+    }
+
     // Without a file, with a missing file and with "Preview" unticked nothing is shown; a
     // file that holds no picture is reported with the warning icon.
     void theImagePreviewShowsNothingWithoutAPicture()

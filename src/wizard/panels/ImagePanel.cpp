@@ -35,6 +35,8 @@ namespace {
 constexpr std::int32_t ERR_INVALID_PICTURE = 481;
 constexpr int PREVIEW_WIDTH = 260;
 constexpr int PREVIEW_HEIGHT = 200;
+// The room the build leaves right of the picture for its drop shadow, in pixels.
+constexpr int SHADOW_SIZE = 5;
 
 // The Part's picture kinds, then those of today that the picture converter reads as well.
 std::string PictureFilter()
@@ -178,6 +180,7 @@ ImagePanel::ImagePanel(WizardContext& context, QWidget* parent) : WizardPanel(51
     connect(m_shadow, &QCheckBox::toggled, this, [this](bool on) {
         m_shadowLabel->setEnabled(on);
         m_shadowColour->setEnabled(on);
+        ShowPreview(m_file->text().toStdString());
     });
     connect(m_preview, &QCheckBox::toggled, this, [this] { ShowPreview(m_file->text().toStdString()); });
     ClearPreview();
@@ -197,7 +200,10 @@ void ImagePanel::Prepare()
     m_description->setText(QString::fromStdString(image->Description));
     m_link->setText(QString::fromStdString(image->Link.GetDescription()));
     m_level->SetValue(image->JPGFactor);
-    m_shadow->setChecked(image->Shadow);
+    {
+        const QSignalBlocker quiet(m_shadow);
+        m_shadow->setChecked(image->Shadow);
+    }
     m_shadowLabel->setEnabled(image->Shadow);
     m_shadowColour->setEnabled(image->Shadow);
     m_shadowColour->SetColour(image->ShadowColor);
@@ -305,9 +311,10 @@ void ImagePanel::ShowPreview(const std::string& path)
     m_originalLabel->setVisible(true);
     m_originalSize->setVisible(true);
 
-    // The picture is shrunk to the object's width at the build: its height follows, with
-    // the fraction cut off.
-    const int width = Context().CurrentPage().GetObjectWidth(Context().Site(), *image);
+    // The picture is shrunk at the build to the object's width, less the shadow's room when
+    // the shadow is ticked: its height follows, with the fraction cut off.
+    const int width =
+        Context().CurrentPage().GetObjectWidth(Context().Site(), *image) - (m_shadow->isChecked() ? SHADOW_SIZE : 0);
     const long long height = static_cast<long long>(original.height()) * width / original.width();
     m_optimizedSize->setText(QStringLiteral("%1 x %2 Pixel").arg(width).arg(height));
 
