@@ -8,6 +8,7 @@
 #include "document/classPage.h"
 #include "document/classSite.h"
 #include "objects/classObjSlideShow.h"
+#include "util/TextHelpers.h"
 #include "util/Texts.h"
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/dialogs/LinkDialog.h"
@@ -255,9 +256,9 @@ private slots:
             {7,
              [](DialogUnderTest& t) {
                  t.Type("favouriteUrl", "http://site.org");
-                 t.Type("favouriteTitle", "It's ours");
+                 t.Type("favouriteTitle", "It's|ours");
              },
-             "http://site.org|It's ours"},
+             "http://site.org|It'sours"},
             {8, [](DialogUnderTest& t) { t.Type("alert", "It's <done>"); }, "It's <done>"},
             {9,
              [](DialogUnderTest& t) {
@@ -324,6 +325,8 @@ private slots:
             {"e-mail ending in dot", 5, [](DialogUnderTest& t) { t.Type("email", "ann@site.org."); }, 1102},
             {"two at signs", 5, [](DialogUnderTest& t) { t.Type("email", "a@b@site.org"); }, 1102},
             {"no title", 7, [](DialogUnderTest&) {}, 1104},
+            // "|" would split the title: it cannot be typed, and a title of it alone is none.
+            {"title of field separators", 7, [](DialogUnderTest& t) { t.Type("favouriteTitle", "||"); }, 1104},
             {"blank title", 7, [](DialogUnderTest& t) { t.Type("favouriteTitle", "   "); }, 1104},
             {"no favourite address", 7,
              [](DialogUnderTest& t) {
@@ -561,6 +564,15 @@ private slots:
         t.Click("pageNew");
         t.Ok();
         QCOMPARE(Text(t.dialog->Link().Data), QStringLiteral("Menu\\Tour|pg003|1"));
+
+        // A "|" in a page's title does not move the key out of its field.
+        DialogUnderTest barred(TippedLink(2, "Menu\\Tour|pg003|0"));
+        barred.site->Pages.Find("pg003")->Title = "Q|A";
+        answer([](frmPages& picker) { QTest::mouseClick(picker.OkButton(), Qt::LeftButton); });
+        barred.Click("choosePage");
+        barred.Ok();
+        QCOMPARE(Text(GetField(barred.dialog->Link().Data, 2, '|')), QStringLiteral("pg003"));
+        QCOMPARE(Text(barred.dialog->Link().Data), QString::fromUtf8("Menu\\Q\u00A6A|pg003|0"));
 
         // A new link opens the picker on the home page.
         DialogUnderTest fresh{classLink()};

@@ -217,6 +217,20 @@ QLineEdit* Box(const char* name, const QString& accessibleName, int mode, QWidge
     return box;
 }
 
+// A box whose text becomes a field of Data, where "|" separates the fields: the character is
+// refused with a beep, whether typed or pasted.
+void RefuseFieldSeparator(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        if (!text.contains(QLatin1Char('|')))
+            return;
+        QApplication::beep();
+        const int cursor = box->cursorPosition() - static_cast<int>(text.left(box->cursorPosition()).count(u'|'));
+        box->setText(QString(text).remove(QLatin1Char('|')));
+        box->setCursorPosition(cursor);
+    });
+}
+
 QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
@@ -422,6 +436,7 @@ QWidget* LinkDialog::MakePanel(int action)
         layout->addWidget(Note(QStringLiteral("Add an Internet web site to Favourites."), panel));
         m_favouriteUrl = Box("favouriteUrl", QStringLiteral("Internet address"), FILTER_ADDRESS, panel);
         m_favouriteTitle = Box("favouriteTitle", QStringLiteral("Site title"), FILTER_NAMES, panel);
+        RefuseFieldSeparator(m_favouriteTitle);
         layout->addWidget(FieldLabel(QStringLiteral("Internet address:"), m_favouriteUrl, panel));
         layout->addWidget(m_favouriteUrl);
         layout->addWidget(FieldLabel(QStringLiteral("Site title:"), m_favouriteTitle, panel));
@@ -574,7 +589,9 @@ void LinkDialog::ChoosePage()
     if (!picked)
         return;
     m_pageKey = picked->Key;
-    m_pagePath->setText(QString::fromStdString(picked->FullPath));
+    // The path is only shown, but it is the first field of Data: a "|" of a page's title
+    // would shift the key out of its place, so it is shown and kept as a broken bar.
+    m_pagePath->setText(QString::fromStdString(picked->FullPath).replace(QLatin1Char('|'), QChar(0xA6)));
 }
 
 void LinkDialog::ChooseFile()
