@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace pagestead {
 
 namespace {
@@ -84,11 +86,14 @@ void CellOptionsDialog::DescriptionEdited()
         return;
     }
     QApplication::beep();
-    const int position = std::min<int>(m_description->textCursor().position(), m_acceptedDescription.size());
+    // The caret goes back to where the refused text was put in.
+    const int inserted = static_cast<int>(text.size() - m_acceptedDescription.size());
+    const int position =
+        std::clamp<int>(m_description->textCursor().position() - inserted, 0, m_acceptedDescription.size());
     const QSignalBlocker blocker(m_description);
     m_description->setPlainText(m_acceptedDescription);
     QTextCursor cursor = m_description->textCursor();
-    cursor.setPosition(std::max(0, position - static_cast<int>(text.size() - m_acceptedDescription.size())));
+    cursor.setPosition(position);
     m_description->setTextCursor(cursor);
 }
 

@@ -83,7 +83,7 @@ QCheckBox* SettingsDialog::AddCheck(QGridLayout* grid, const QString& caption, c
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(AccessibleCaption(caption));
-    grid->addWidget(box, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(box, grid->rowCount(), 0, 1, 2, Qt::AlignLeft);
     return box;
 }
 
