@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -450,6 +451,23 @@ private slots:
             QCOMPARE(asked.first().first().toInt(), topic);
             QVERIFY(dialog->isVisible());
             dialog->reject();
+        }
+    }
+
+    // The topic each dialog asks for has its page, reached from the help's table of contents.
+    void helpTopicsHavePages()
+    {
+        const QString help = QStringLiteral(PAGESTEAD_SOURCE_DIR "/resources/help/");
+        QFile index(help + QStringLiteral("index.html"));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        const QString contents = QString::fromUtf8(index.readAll());
+        for (const auto& [topic, title] :
+             {std::pair{HitCounterDialog::HELP_TOPIC, QStringLiteral("FrontPage counter")},
+              std::pair{RollOverDialog::HELP_TOPIC, QStringLiteral("RollOver settings")}}) {
+            QFile page(help + QStringLiteral("%1.html").arg(topic));
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+            QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<h1>%1</h1>").arg(title)));
+            QVERIFY(contents.contains(QStringLiteral("<a href=\"%1.html\">%2</a>").arg(topic).arg(title)));
         }
     }
 
