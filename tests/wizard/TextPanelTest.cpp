@@ -251,7 +251,8 @@ private slots:
             QCOMPARE(e.object->Links.size(), std::size_t(1));
             QCOMPARE(e.object->Links[0].Id, std::int16_t(2));
             QVERIFY2(e.Tool("HTML")->Value(), c.name);
-            QCOMPARE(e.Editor()->palette().color(QPalette::Base), c.background);
+            const QImage shown = e.Editor()->viewport()->grab().toImage();
+            QCOMPARE(shown.pixelColor(shown.rect().center()), c.background);
             QCOMPARE(e.Editor()->SelStart(), 0);
             QCOMPARE(e.Editor()->SelLength(), 0);
             QVERIFY(!e.Editor()->Changed());

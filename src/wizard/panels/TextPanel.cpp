@@ -274,9 +274,9 @@ void TextPanel::Prepare()
     // Links the text no longer marks are dropped.
     std::erase_if(text->Links, [this](const classLink& link) { return !m_editor->FindLink(link.Id); });
     const std::int32_t background = text->Aspect.BackColorEnabled ? text->Aspect.BackColor : WHITE;
-    QPalette palette = m_editor->palette();
-    palette.setColor(QPalette::Base, ToQColor(background));
-    m_editor->setPalette(palette);
+    // The window's style sheet gives text boxes a white background: the editor's own sheet
+    // puts the cell's colour over it.
+    m_editor->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(ToQColor(background).name()));
     m_editor->SetChanged(false);
     m_editor->setFocus();
     UpdateToolbars();
