@@ -7,10 +7,10 @@
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
 #include "wizard/Artwork.h"
-#include "wizard/BrowserLauncher.h"
 #include "wizard/QtMessageService.h"
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/core/SiteMap.h"
+#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/PagePicker.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
@@ -693,7 +693,7 @@ bool QtWizardDialogs::EditLink(QWidget* owner, const classSite& site, classLink&
     LinkDialog dialog(site, link, enableTip, *this, messages, owner);
     messages.SetOwner(&dialog);
     QObject::connect(&dialog, &LinkDialog::HelpRequested, &dialog,
-                     [&dialog, &messages](int topic) { BrowserLauncher(OpenInBrowser, messages).ShowHelp(topic); });
+                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
     if (dialog.exec() != QDialog::Accepted)
         return false;
     link = dialog.Link();
