@@ -2,9 +2,8 @@
 
 #include "platform/QtColour.h"
 #include "publish/TestBuild.h"
-#include "wizard/BrowserLauncher.h"
-#include "wizard/QtMessageService.h"
 #include "wizard/dialogs/AspectDialog.h"
+#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/InputBox.h"
 
 #include <QColorDialog>
@@ -150,12 +149,8 @@ bool QtWizardDialogs::InputNumber(QWidget* owner, const std::string& caption, in
 bool QtWizardDialogs::ShowAspectDialog(QWidget* owner, classAspect& aspect)
 {
     AspectDialog dialog(aspect, *this, owner);
-    QObject::connect(&dialog, &AspectDialog::HelpRequested, &dialog, [&dialog](int topic) {
-        // The help page of the topic, opened in the desktop's browser as the window's are.
-        QtMessageService box;
-        box.SetOwner(&dialog);
-        BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
-    });
+    QObject::connect(&dialog, &AspectDialog::HelpRequested, &dialog,
+                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
     if (dialog.exec() != QDialog::Accepted)
         return false;
     aspect = dialog.Aspect();
