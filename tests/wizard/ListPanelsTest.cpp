@@ -9,6 +9,8 @@
 #include "objects/classObjSlideShow.h"
 #include "wizard/panels/ListPanels.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTreeWidget>
@@ -352,6 +354,45 @@ private slots:
             QCOMPARE(asked, 1);
             QCOMPARE(e.object->HTMLCode, confirmed ? std::string() : std::string("<P>cached</P>"));
         }
+    }
+
+    // Every button of the panel is named for assistive technology and reached with Tab; Space
+    // presses the one that has the focus.
+    void theKeyboardAloneWorksTheList()
+    {
+        Pictures pictures;
+        auto browser = std::make_unique<classObjBrowser>();
+        browser->ListItem = {Item(pictures.Make("a.jpg", Qt::red), "", ""),
+                             Item(pictures.Make("b.jpg", Qt::green), "", "")};
+        ListEditor e(std::move(browser));
+        QTest::keyClick(e.panel->List(), Qt::Key_Down);
+        const QStringList names = {"Add", "Delete", "MoveUp", "MoveDown", "CelOptions", "Settings"};
+        const QStringList captions = {"Add...", "Delete", "Move up", "Move down", "Cels options...", "Settings..."};
+        QStringList reached;
+        VaButton* deleteButton = nullptr;
+        for (int i = 0; i < 30 && !deleteButton; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto* button = qobject_cast<VaButton*>(QApplication::focusWidget())) {
+                if (names.contains(button->objectName()))
+                    reached << button->objectName();
+                if (button->objectName() == QLatin1String("Delete"))
+                    deleteButton = button;
+            }
+        }
+        QCOMPARE(reached, QStringList({"Add", "Delete"}));
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(QAccessible::queryAccessibleInterface(e.Button(names[i].toLatin1().constData()))
+                         ->text(QAccessible::Name),
+                     captions[i]);
+        QVERIFY(deleteButton);
+        QTest::keyClick(deleteButton, Qt::Key_Space);
+        QCOMPARE(e.Rows().size(), 1);
+        QCOMPARE(e.Rows().first().section(QStringLiteral(" | "), 0, 0), QStringLiteral("a.jpg"));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != e.Button("Settings"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.Button("Settings"));
+        QTest::keyClick(e.Button("Settings"), Qt::Key_Space);
+        QCOMPARE(e.object->HTMLCode, std::string());  // the list button emptied it before
     }
 
     // The picture last shown is not read again for the same path (the file may be gone by

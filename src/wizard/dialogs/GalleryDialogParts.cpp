@@ -1,8 +1,6 @@
 #include "wizard/dialogs/GalleryDialogParts.h"
 
-#include "publish/TestBuild.h"
-#include "wizard/BrowserLauncher.h"
-#include "wizard/QtMessageService.h"
+#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
 
@@ -89,12 +87,8 @@ QCheckBox* SettingsDialog::AddCheck(QGridLayout* grid, const QString& caption, c
 
 void ConnectHelp(SettingsDialog& dialog)
 {
-    QObject::connect(&dialog, &SettingsDialog::HelpRequested, &dialog, [&dialog](int topic) {
-        // The help page of the topic, opened in the desktop's browser as the window's are.
-        QtMessageService box;
-        box.SetOwner(&dialog);
-        BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
-    });
+    QObject::connect(&dialog, &SettingsDialog::HelpRequested, &dialog,
+                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
 }
 
 QString AccessibleCaption(const QString& caption)
