@@ -542,7 +542,12 @@ private slots:
         auto* preview = e.panel->findChild<VideoPreview*>();
         QVERIFY(preview);
         QVERIFY(!e.Find<QCheckBox>("Preview")->isChecked());
-        e.ChooseFile(e.File("missing.mp4", "x"));
+        e.ChooseFile(e.File("song.mp3", "x"));
+        QCOMPARE(preview->Status(), QString());
+        // Playing or not, the preview says what it does with a sound.
+        e.Toggle("Preview");
+        QVERIFY(!preview->Status().isEmpty());
+        e.Toggle("Preview");
         QCOMPARE(preview->Status(), QString());
     }
 
