@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -477,6 +478,60 @@ private slots:
         QTest::keyClick(e.Tool("Italic"), Qt::Key_Space);
         QVERIFY(e.Editor()->SelItalic());
         QVERIFY(e.Tool("Italic")->Value());
+    }
+
+    // Copied text keeps its formatting, link marks and pictures when pasted back; the Cut
+    // and Paste buttons do as the keys.
+    void copiedTextKeepsItsFormatting()
+    {
+        RichText text;
+        RichRun linked = Run("link");
+        linked.LinkId = 1;
+        linked.Bold = true;
+        RichPicture picture;
+        picture.Format = "png";
+        {
+            QImage image(2, 2, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QByteArray data;
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            picture.Data.assign(data.begin(), data.end());
+        }
+        picture.Width = 2;
+        picture.Height = 2;
+        text.Paragraphs = {RichParagraph{RichParagraph::Align::Left, {Run("a"), linked, picture, Run("|")}}};
+        TextEditor e([&](classObjText& object) {
+            object.Text = WriteRichText(text);
+            object.Links.resize(1);
+            object.Links[0].Id = 1;
+        });
+        e.Editor()->SetSelection(1, 5);  // "link" and the picture
+        e.Key(Qt::Key_C, Qt::ControlModifier);
+        e.Key(Qt::Key_End, Qt::ControlModifier);
+        e.Key(Qt::Key_V, Qt::ControlModifier);
+        e.Editor()->SetSelection(0, 1);
+        e.Click("Cut");
+        e.Key(Qt::Key_End, Qt::ControlModifier);
+        e.Click("Paste");
+        // Both pictures are shown: each name leads to a blue picture of the document.
+        QStringList shown;
+        for (QTextBlock block = e.Editor()->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextImageFormat image = it.fragment().charFormat().toImageFormat(); image.isValid())
+                    shown.push_back(e.Editor()
+                                        ->document()
+                                        ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                        .value<QImage>()
+                                        .pixelColor(0, 0)
+                                        .name());
+        QCOMPARE(shown, (QStringList{"#0000ff", "#0000ff"}));
+        e.w.window.Ok();
+        QCOMPARE(QString::fromStdString(Html(*e.object)),
+                 START + QStringLiteral(
+                             "<A HREF=\"link1\"><B>link</B></A><B>[picture 0]</B>|<A HREF=\"link1\"><B>link</B></A>"
+                             "<B>[picture 1]</B>a"));
     }
 
     // Counter inserts its code as typed HTML; RollOver edits the object's settings; both

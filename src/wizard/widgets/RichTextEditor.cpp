@@ -2,19 +2,23 @@
 
 #include "objects/richtext/RichTextReader.h"
 #include "objects/richtext/RichTextWriter.h"
+#include "platform/PictureData.h"
 #include "platform/QtColour.h"
 #include "platform/RichTextDocument.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace pagestead {
@@ -22,6 +26,8 @@ namespace pagestead {
 namespace {
 
 const QString PICTURE_PREFIX = QStringLiteral("ATXPIC:");
+// The stored form of copied text on the clipboard.
+const QString STORED_MIME_TYPE = QStringLiteral("application/x-pagestead-richtext");
 
 // Linked text is shown with a dashed underline, which the document bridge does not read as
 // the text's own underline.
@@ -328,10 +334,17 @@ bool RichTextEditor::InsertText(const QString& text, QString* error)
     }
     const QString name = QStringLiteral("pagestead-inserted:%1").arg(++m_insertedPictures);
     document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    // The picture is kept as PNG, as the text stores it.
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(image.width());
     format.setHeight(image.height());
+    format.setProperty(PICTURE_FORMAT_PROPERTY, QStringLiteral("png"));
+    format.setProperty(PICTURE_DATA_PROPERTY, data);
     textCursor().insertImage(format);
     return true;
 }
@@ -427,6 +440,63 @@ void RichTextEditor::ShowLinkUnderlines()
             cursor.setCharFormat(format);
         }
     }
+}
+
+void RichTextEditor::ShowPictures(QTextDocument& from)
+{
+    for (QTextBlock block = from.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.isValid() || !format.hasProperty(PICTURE_DATA_PROPERTY))
+                continue;
+            const QImage image = DecodePicture(format.property(PICTURE_DATA_PROPERTY).toByteArray(),
+                                               format.stringProperty(PICTURE_FORMAT_PROPERTY).toStdString());
+            const QString name = QStringLiteral("pagestead-inserted:%1").arg(++m_insertedPictures);
+            if (!image.isNull())
+                document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+            format.setName(name);
+            QTextCursor cursor(&from);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
+QMimeData* RichTextEditor::createMimeDataFromSelection() const
+{
+    // The editor's own data lists a fixed set of formats: its formats are copied into a
+    // plain one that takes the stored form too.
+    const std::unique_ptr<QMimeData> own(QTextEdit::createMimeDataFromSelection());
+    auto* data = new QMimeData;
+    for (const QString& format : own->formats())
+        data->setData(format, own->data(format));
+    QTextDocument copy;
+    copy.setDefaultFont(document()->defaultFont());
+    QTextCursor(&copy).insertFragment(textCursor().selection());
+    data->setData(STORED_MIME_TYPE, QByteArray::fromStdString(WriteRichText(ReadDocument(copy))));
+    return data;
+}
+
+bool RichTextEditor::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasFormat(STORED_MIME_TYPE) || source->hasText();
+}
+
+void RichTextEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasFormat(STORED_MIME_TYPE)) {
+        if (source->hasText())
+            textCursor().insertText(source->text());
+        return;
+    }
+    QTextDocument pasted;
+    pasted.setDefaultFont(document()->defaultFont());
+    FillDocument(pasted, ReadRichText(source->data(STORED_MIME_TYPE).toStdString()));
+    ShowPictures(pasted);
+    textCursor().insertFragment(QTextDocumentFragment(&pasted));
+    ShowLinkUnderlines();
 }
 
 void RichTextEditor::keyPressEvent(QKeyEvent* event)

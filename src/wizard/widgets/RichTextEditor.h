@@ -10,6 +10,7 @@
 #include <string>
 
 class QMenu;
+class QMimeData;
 class QTextCharFormat;
 
 namespace pagestead {
@@ -87,6 +88,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Copied text carries its stored form as well, so that pasting it here keeps its
+    // formatting, link marks and pictures; other texts are pasted as plain text.
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // Calls visit for the format of every character of the selection (at the caret: the
@@ -95,6 +101,8 @@ private:
     void ForEachFormat(Visit visit) const;
     void MergeFormat(const QTextCharFormat& format);
     void ShowLinkUnderlines();
+    // Shows the document's pictures from their stored data under names of their own.
+    void ShowPictures(QTextDocument& from);
 
     QMenu* m_menu = nullptr;
     int m_insertedPictures = 0;  // names the resources of inserted pictures
