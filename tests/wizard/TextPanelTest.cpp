@@ -318,6 +318,7 @@ private slots:
             QCOMPARE(e.Editor()->SelFontSize(), c.size);
             QCOMPARE(e.panel->FontSizes()->currentText(), c.shown);
         }
+        QCOMPARE(e.Editor()->UndoCount(), 3);  // the typing and the two sizes taken
         e.Editor()->SetSelection(0, 2);
         QCOMPARE(e.panel->FontSizes()->currentText(), QString());  // mixed
     }
@@ -451,7 +452,8 @@ private slots:
         QTest::keyClicks(names->lineEdit(), chosen.toUpper());
         QTest::keyClick(names->lineEdit(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), e.Editor());
-        QCOMPARE(e.Editor()->SelFontName().toUpper(), chosen.toUpper());
+        QCOMPARE(e.Editor()->SelFontName(), chosen);
+        QCOMPARE(e.Editor()->UndoCount(), 1);  // one step, however the list reports Enter
         e.Editor()->SetSelection(0, 9);
         QCOMPARE(names->currentText(), QString());  // mixed
     }

@@ -253,9 +253,9 @@ VaButton* TextPanel::AddTool(const QString& key, const QString& tip, int style)
     return button;
 }
 
-classObjText* TextPanel::Text() const
+classObjText* TextPanel::Text()
 {
-    PageObject* object = const_cast<TextPanel*>(this)->Context().EditedObject();
+    PageObject* object = Context().EditedObject();
     return object && object->ObjType() == OBJ_TEXT ? static_cast<classObjText*>(object) : nullptr;
 }
 
@@ -466,8 +466,11 @@ void TextPanel::ApplyFontName()
 {
     if (m_updating)
         return;
-    const QString name = m_fontNames->currentText().trimmed();
-    if (!name.isEmpty())
+    // Enter on a listed name also activates it: it is applied once.
+    QString name = m_fontNames->currentText().trimmed();
+    if (const int listed = m_fontNames->findText(name, Qt::MatchFixedString); listed >= 0)
+        name = m_fontNames->itemText(listed);
+    if (!name.isEmpty() && name.compare(m_editor->SelFontName(), Qt::CaseInsensitive) != 0)
         m_editor->SetSelFontName(name);
     m_editor->setFocus();
 }
@@ -478,6 +481,10 @@ void TextPanel::ApplyFontSize()
         return;
     bool ok = false;
     const double size = m_fontSizes->currentText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && size == m_editor->SelFontSize()) {
+        m_editor->setFocus();
+        return;
+    }
     if (!ok || !m_editor->SetSelFontSize(size)) {
         // The editor's size goes back into the list.
         m_fontSizes->setEditText(SizeText(m_editor->SelFontSize()));

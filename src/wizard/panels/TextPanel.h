@@ -37,7 +37,7 @@ public:
     QComboBox* FontSizes() const { return m_fontSizes; }
 
 private:
-    classObjText* Text() const;
+    classObjText* Text();
     VaButton* AddTool(const QString& key, const QString& tip, int style);
     void UpdateToolbars();
     void Run(const QString& key);
