@@ -82,7 +82,13 @@ private:
         SiteMapPanel* Panel() { return static_cast<SiteMapPanel*>(window.Panel(5)); }
         SiteMapTreeView* Tree() { return Panel()->Tree(); }
         classSite& Site() { return window.Context().Site(); }
-        VaButton* Button(const char* name) { return window.findChild<VaButton*>(QString::fromLatin1(name)); }
+        // The panel's own buttons first: other panels have buttons of the same names ("Delete");
+        // then the frame's ("back").
+        VaButton* Button(const char* name)
+        {
+            VaButton* own = Panel()->findChild<VaButton*>(QString::fromLatin1(name));
+            return own ? own : window.findChild<VaButton*>(QString::fromLatin1(name));
+        }
         QString MenuShape() { return Shape(Panel()->Item("Menu")); }
         QPoint At(const char* key) { return Tree()->visualItemRect(Panel()->Item(key)).center(); }
         void ClickNode(const char* key) { QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, At(key)); }
