@@ -17,24 +17,8 @@ namespace pagestead {
 
 namespace {
 
-// The room the drop shadow takes right of and below the picture, in pixels.
-constexpr int SHADOW_SIZE = 5;
 // The height in pixels of the error box, as the layout counts it.
 constexpr std::int16_t ERROR_BOX_HEIGHT = 150;
-// A file that can be read but holds no picture the loader understands.
-constexpr std::int32_t ERR_INVALID_PICTURE = 481;
-
-// Why a picture file did not load: the file cannot be read (missing, a folder, no
-// permission) or holds no picture. Only asked after a failed load.
-ErrorInfo LoadFailure(const std::string& path)
-{
-    std::string bytes;
-    ErrorInfo error;
-    if (!ReadFileBytes(path, bytes, error))
-        return error;
-    return {ERR_INVALID_PICTURE, "Invalid picture"};
-}
-
 std::int16_t ClampedHeight(int pixels)
 {
     return static_cast<std::int16_t>(std::clamp<int>(pixels, 0, std::numeric_limits<std::int16_t>::max()));
@@ -128,9 +112,8 @@ bool classObjImage::BuildHTML(const classSite& oSite, const classPage& oPage)
     const std::string source = NativePath(FileName).string();
     const bool loaded = converter.LoadFile(source, std::max(available, 0));
     if (!loaded || converter.FXError() != 0) {
-        const ErrorInfo error = loaded ? ErrorInfo{} : LoadFailure(source);
-        helper.Warn(oPage.Key, Key, FileName,
-                    error.number != 0 ? error : ErrorInfo{ERR_INVALID_PICTURE, "Invalid picture"});
+        const ErrorInfo error = loaded ? ErrorInfo{} : PictureLoadFailure(source);
+        helper.Warn(oPage.Key, Key, FileName, error.number != 0 ? error : InvalidPictureError());
         return errorBox(std::to_string(error.number) + " - " + std::to_string(converter.FXError()) + ": " +
                         error.description);
     }

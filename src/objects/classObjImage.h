@@ -11,6 +11,9 @@ namespace pagestead {
 // A picture of the user's, converted to JPEG when it must be.
 class classObjImage : public PageObjectOf<classObjImage, OBJ_IMAGE> {
 public:
+    // The room the drop shadow takes right of and below the picture, in pixels.
+    static constexpr int SHADOW_SIZE = 5;
+
     std::string FileName;
     std::string Description;      // the ALT text
     std::int16_t JPGFactor = 70;  // JPEG quality of the conversion

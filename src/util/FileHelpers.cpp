@@ -215,6 +215,25 @@ void NameLCaseFile(const std::string& path)
         WriteErrorLog("NameLCaseFile: " + path, ErrorFromCode(ec));
 }
 
+ErrorInfo InvalidPictureError()
+{
+    return {481, "Invalid picture"};
+}
+
+ErrorInfo PictureLoadFailure(const std::string& path)
+{
+    std::string bytes;
+    ErrorInfo error;
+    if (!ReadFileBytes(path, bytes, error))
+        return error;
+    return InvalidPictureError();
+}
+
+std::string FileErrorText(const std::string& path, const ErrorInfo& error)
+{
+    return path + "\r\r" + LoadText(12) + std::to_string(error.number) + " (" + error.description + ").";
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error, std::uintmax_t maxSize)
 {
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);

@@ -41,6 +41,16 @@ void NameLCaseFile(const std::string& path);
 // more than maxSize bytes. Nothing is logged.
 bool ReadFileBytes(const std::string& path, std::string& bytes, ErrorInfo& error, std::uintmax_t maxSize = UINTMAX_MAX);
 
+// A file that can be read but holds no picture the loader understands: 481 "Invalid picture".
+ErrorInfo InvalidPictureError();
+// Why a picture file did not load: the file cannot be read (missing, a folder, no
+// permission: that error), or InvalidPictureError. Only asked after a failed load.
+ErrorInfo PictureLoadFailure(const std::string& path);
+
+// The message of a file that could not be used: the path, two carriage returns, text 12,
+// the error's number and its description in brackets, and a full stop.
+std::string FileErrorText(const std::string& path, const ErrorInfo& error);
+
 // The whole Windows-1252 text file as UTF-8. Lines end with CR LF or LF; in the result
 // every line ends with CR LF except the last, so a file written by WriteFileFromString
 // reads back as the text that was written. A missing file logs "ReadStringFromFile: " +

@@ -53,7 +53,7 @@ void BrowserLauncher::ShowHelp(int topic)
 {
     const std::string page = (ProgramFolder() / "help" / (std::to_string(topic) + ".html")).string();
     if (!FileExists(page)) {
-        m_messages.Show(page + "\r\r" + LoadText(12) + "53 (File not found).", MessageService::Icon::Warning);
+        m_messages.Show(FileErrorText(page, {53, "File not found"}), MessageService::Icon::Warning);
         return;
     }
     ShellOpen(page);

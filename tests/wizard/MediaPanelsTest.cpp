@@ -253,7 +253,7 @@ private slots:
         QVERIFY(!e.Shown("OriginalSize"));
     }
 
-    // The dialog of each panel: its title and its filters, the Part's kinds first.
+    // The dialog of each panel: its title and its filters, the classic kinds first.
     void theFileDialogsOfferTheirKinds_data()
     {
         QTest::addColumn<int>("kind");

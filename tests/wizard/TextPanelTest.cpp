@@ -417,7 +417,8 @@ private slots:
         QCOMPARE(e.w.dialogs.asked, (std::vector<std::string>{asked, asked, asked}));
         QCOMPARE(e.w.messages.shown.size(), std::size_t(2));
         QCOMPARE(e.w.messages.shown[0].text, broken.toStdString() + "\r\r" + LoadText(12) + "481 (Invalid picture).");
-        QCOMPARE(e.w.messages.shown[1].text, missing.toStdString() + "\r\r" + LoadText(12) + "53 (File not found).");
+        QCOMPARE(e.w.messages.shown[1].text,
+                 missing.toStdString() + "\r\r" + LoadText(12) + "53 (No such file or directory).");
         QVERIFY(e.w.messages.shown[0].icon == MessageService::Icon::Warning);
         QCOMPARE(e.Editor()->PlainText(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + "b");
         e.w.window.Ok();

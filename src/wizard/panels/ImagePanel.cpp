@@ -31,14 +31,10 @@ namespace pagestead {
 
 namespace {
 
-// A file that can be read but holds no picture the loader understands.
-constexpr std::int32_t ERR_INVALID_PICTURE = 481;
 constexpr int PREVIEW_WIDTH = 260;
 constexpr int PREVIEW_HEIGHT = 200;
-// The room the build leaves right of the picture for its drop shadow, in pixels.
-constexpr int SHADOW_SIZE = 5;
 
-// The Part's picture kinds, then those of today that the picture converter reads as well.
+// The classic picture kinds, then those of today that the picture converter reads as well.
 std::string PictureFilter()
 {
     return LoadText(3009) + "|*.bmp;*.dib;*.jpg;*.gif|PNG and JPEG pictures (*.png;*.jpeg)|*.png;*.jpeg";
@@ -293,12 +289,7 @@ void ImagePanel::ShowPreview(const std::string& path)
         reader.setScaledSize(original.scaled(QSize(PREVIEW_WIDTH, PREVIEW_HEIGHT) * ratio, Qt::KeepAspectRatio));
     const QImage picture = original.isValid() ? reader.read() : QImage();
     if (picture.isNull()) {
-        std::string bytes;
-        ErrorInfo failure{ERR_INVALID_PICTURE, "Invalid picture"};
-        if (ErrorInfo unreadable; !ReadFileBytes(file.string(), bytes, unreadable) && unreadable.number != 0)
-            failure = unreadable;
-        Context().Messages().Show(path + "\r\r" + LoadText(12) + std::to_string(failure.number) + " (" +
-                                      failure.description + ").",
+        Context().Messages().Show(FileErrorText(path, PictureLoadFailure(file.string())),
                                   MessageService::Icon::Warning);
         return;
     }
@@ -313,8 +304,8 @@ void ImagePanel::ShowPreview(const std::string& path)
 
     // The picture is shrunk at the build to the object's width, less the shadow's room when
     // the shadow is ticked: its height follows, with the fraction cut off.
-    const int width =
-        Context().CurrentPage().GetObjectWidth(Context().Site(), *image) - (m_shadow->isChecked() ? SHADOW_SIZE : 0);
+    const int width = Context().CurrentPage().GetObjectWidth(Context().Site(), *image) -
+                      (m_shadow->isChecked() ? classObjImage::SHADOW_SIZE : 0);
     const long long height = static_cast<long long>(original.height()) * width / original.width();
     m_optimizedSize->setText(QStringLiteral("%1 x %2 Pixel").arg(width).arg(height));
 

@@ -31,20 +31,6 @@ namespace pagestead {
 namespace {
 
 const QSize BUTTON_SIZE(130, 30);
-// A file that can be read but holds no picture the loader understands.
-constexpr std::int32_t ERR_INVALID_PICTURE = 481;
-
-// Why a picture file did not load: the file cannot be read (missing, a folder, no
-// permission) or holds no picture. Only asked after a failed load.
-ErrorInfo LoadFailure(const std::string& path)
-{
-    std::string bytes;
-    ErrorInfo error;
-    if (!ReadFileBytes(path, bytes, error))
-        return error;
-    return {ERR_INVALID_PICTURE, "Invalid picture"};
-}
-
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -68,11 +54,9 @@ void ListPreview::Show(const std::string& path)
         reader.setAutoTransform(true);
         QImage picture = reader.read();
         if (picture.isNull()) {
-            const ErrorInfo error = LoadFailure(native);
+            const ErrorInfo error = PictureLoadFailure(native);
             Clear();
-            m_messages.Show(path + "\r\r" + LoadText(12) + std::to_string(error.number) + " (" + error.description +
-                                ").",
-                            MessageService::Icon::Warning);
+            m_messages.Show(FileErrorText(path, error), MessageService::Icon::Warning);
             return;
         }
         m_rememberedPath = wanted;

@@ -4,6 +4,7 @@
 #include "document/classSite.h"
 #include "objects/classObjText.h"
 #include "platform/QtColour.h"
+#include "util/FileHelpers.h"
 #include "util/MessageService.h"
 #include "util/Texts.h"
 #include "wizard/Artwork.h"
@@ -14,7 +15,6 @@
 #include "wizard/widgets/RichTextEditor.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -419,13 +419,8 @@ void TextPanel::InsertImage()
         return;
     const QString file = QString::fromStdString(path);
     QString error;
-    if (!m_editor->InsertText(QStringLiteral("ATXPIC:") + file, &error)) {
-        // The number and description of the failure: a missing file, or one that holds no
-        // picture the editor reads.
-        const bool missing = !QFileInfo::exists(file);
-        const std::string reason = missing ? "53 (File not found)." : "481 (Invalid picture).";
-        Context().Messages().Show(path + "\r\r" + LoadText(12) + reason, MessageService::Icon::Warning);
-    }
+    if (!m_editor->InsertText(QStringLiteral("ATXPIC:") + file, &error))
+        Context().Messages().Show(FileErrorText(path, PictureLoadFailure(path)), MessageService::Icon::Warning);
     m_editor->setFocus();
 }
 
