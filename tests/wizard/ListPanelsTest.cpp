@@ -92,16 +92,20 @@ struct ListEditor {
         const auto selected = panel->List()->selectedItems();
         return selected.isEmpty() ? -1 : panel->List()->indexOfTopLevelItem(selected.first());
     }
-    // Which of Delete, Move up, Move down (and Cels options on 55) take input: "DUdC" with
-    // "-" for a disabled one.
+    // Which of Delete, Move up, Move down (and Cels options on 55) take input and look so:
+    // "DUdC" with "-" for a disabled one, "?" for one whose look and input disagree.
     QString Enabled() const
     {
+        const auto mark = [](const VaButton* button, char on) {
+            const bool looksOn = button->State() != VaButton::StateDisabled;
+            return button->Enabled() != looksOn ? '?' : (looksOn ? on : '-');
+        };
         QString state;
-        state += Button("Delete")->Enabled() ? 'D' : '-';
-        state += Button("MoveUp")->Enabled() ? 'U' : '-';
-        state += Button("MoveDown")->Enabled() ? 'd' : '-';
+        state += mark(Button("Delete"), 'D');
+        state += mark(Button("MoveUp"), 'U');
+        state += mark(Button("MoveDown"), 'd');
         if (VaButton* options = Button("CelOptions"))
-            state += options->Enabled() ? 'C' : '-';
+            state += mark(options, 'C');
         return state;
     }
     QColor PreviewCentre() const

@@ -218,11 +218,15 @@ void ListPanel::SelectionChanged()
 {
     const int row = SelectedRow();
     const bool any = row >= 0;
-    m_delete->SetEnabled(any);
+    // A button that cannot act looks disabled too, not only refuses the click.
+    const auto enable = [](VaButton* button, bool enabled) {
+        button->SetState(enabled ? VaButton::StateEnabled : VaButton::StateDisabled);
+    };
+    enable(m_delete, any);
     if (m_cellOptions)
-        m_cellOptions->SetEnabled(any);
-    m_moveUp->SetEnabled(any && row > 0);
-    m_moveDown->SetEnabled(any && row + 1 < static_cast<int>(m_items.size()));
+        enable(m_cellOptions, any);
+    enable(m_moveUp, any && row > 0);
+    enable(m_moveDown, any && row + 1 < static_cast<int>(m_items.size()));
     if (any)
         m_preview->Show(m_items[static_cast<std::size_t>(row)].FileName);
     else
