@@ -345,7 +345,12 @@ bool RichTextEditor::InsertText(const QString& text, QString* error)
     format.setHeight(image.height());
     format.setProperty(PICTURE_FORMAT_PROPERTY, QStringLiteral("png"));
     format.setProperty(PICTURE_DATA_PROPERTY, data);
-    textCursor().insertImage(format);
+    // Text typed after the picture keeps the format typed before it, not the picture's.
+    QTextCursor cursor = textCursor();
+    const QTextCharFormat typing = cursor.charFormat();
+    cursor.insertImage(format);
+    cursor.setCharFormat(typing);
+    setTextCursor(cursor);
     return true;
 }
 
