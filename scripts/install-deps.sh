@@ -9,7 +9,7 @@ packages=(
     nlohmann-json3-dev
     clang libclang-rt-14-dev
     qt6-base-dev xdg-utils
-    qt6-multimedia-dev
+    qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav
     libcurl4-openssl-dev python3-pyftpdlib python3-openssl python3-paramiko openssl
     fonts-liberation2 fonts-dejavu-core fonts-wine
     chromium
