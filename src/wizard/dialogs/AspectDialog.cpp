@@ -1,14 +1,12 @@
 #include "wizard/dialogs/AspectDialog.h"
 
 #include "platform/QtColour.h"
-#include "util/Ansi.h"
-#include "util/TextHelpers.h"
 #include "util/Texts.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/widgets/ColourButton.h"
+#include "wizard/widgets/LinesBox.h"
 #include "wizard/widgets/NumberBox.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,80 +28,7 @@ namespace pagestead {
 
 namespace {
 
-constexpr int FILTER_NAMES = 0;  // FilterKey mode of the caption box
-
-// The length of a text as the project file stores it: a line break is CR LF there.
-int StoredLength(const QString& text)
-{
-    int length = 0;
-    for (const QChar character : text)
-        length += (character == QLatin1Char('\n') || character == QChar::ParagraphSeparator) ? 2 : 1;
-    return length;
-}
-
-bool Storable(QChar character)
-{
-    if (character == QLatin1Char('\n') || character == QChar::ParagraphSeparator)
-        return true;
-    const std::string utf8 = QString(character).toStdString();
-    if (!IsAnsiRepresentable(utf8))
-        return false;
-    return FilterKey(static_cast<unsigned char>(Utf8ToAnsi(utf8)[0]), FILTER_NAMES) != 0;
-}
-
-// The caption box: several lines, Enter starts a new line; refuses with a beep the characters
-// of file names and markup ("<>\"\\/"), those the project file cannot store, and whatever
-// would make the caption longer than MAX_TITLE_LENGTH, whether typed, pasted or dropped.
-class CaptionBox final : public QPlainTextEdit {
-public:
-    explicit CaptionBox(QWidget* parent) : QPlainTextEdit(parent)
-    {
-        setTabChangesFocus(true);
-        setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        QString typed = event->text();
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            typed = QStringLiteral("\n");
-        const bool insertsText = !typed.isEmpty() && (typed[0].isPrint() || typed[0] == QLatin1Char('\n')) &&
-                                 !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (insertsText && (!std::all_of(typed.begin(), typed.end(), Storable) || StoredLength(typed) > Room())) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        QString text = source->text();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        if (!std::all_of(text.begin(), text.end(), Storable)) {
-            QApplication::beep();
-            return;
-        }
-        // What does not fit is cut off, as a box with a length limit does.
-        const int room = Room();
-        int kept = 0;
-        int length = 0;
-        while (kept < text.size() && length + StoredLength(text.mid(kept, 1)) <= room)
-            length += StoredLength(text.mid(kept++, 1));
-        if (kept < text.size())
-            QApplication::beep();
-        textCursor().insertText(text.left(kept));
-    }
-
-private:
-    // What may still be typed in place of the selection.
-    int Room() const
-    {
-        return AspectDialog::MAX_TITLE_LENGTH - StoredLength(toPlainText()) + StoredLength(textCursor().selectedText());
-    }
-};
+constexpr int FILTER_NAMES = 0;  // the typing rule of the caption box: no file-name or markup characters
 
 // The preview: the cell's background (the window's colour when transparent), the border as
 // that many nested one-pixel rectangles, and, when there is a caption, the word "Preview" in
@@ -297,7 +221,7 @@ QWidget* AspectDialog::TitleGroup()
     grid->setColumnMinimumWidth(0, 76);
     grid->setVerticalSpacing(8);
 
-    m_title = new CaptionBox(group);
+    m_title = new LinesBox(FILTER_NAMES, MAX_TITLE_LENGTH, group);
     m_title->setObjectName(QStringLiteral("titleText"));
     m_title->setAccessibleName(QStringLiteral("Content"));
     m_title->setFixedSize(260, 96);

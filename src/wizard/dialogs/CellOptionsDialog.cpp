@@ -2,16 +2,13 @@
 
 #include "wizard/dialogs/CellOptionsDialog.h"
 
-#include "util/Ansi.h"
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/widgets/LinesBox.h"
 #include "wizard/widgets/TextBox.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 
 #include <algorithm>
 
@@ -21,11 +18,6 @@ namespace {
 
 const QString DESCRIPTION_CAPTION =
     QStringLiteral("PopUp description (avaiable only if 'Create a link to enlarged image' is enabled)");
-
-int StoredLength(const QString& text)
-{
-    return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
-}
 
 }  // namespace
 
@@ -49,10 +41,9 @@ CellOptionsDialog::CellOptionsDialog(const std::string& title, const std::string
     grid->addWidget(titleLabel, 0, 0);
     grid->addWidget(m_title, 1, 0);
 
-    m_description = new QPlainTextEdit(this);
+    m_description = new LinesBox(ANY_STORABLE_TEXT, MAX_DESCRIPTION_LENGTH, this);
     m_description->setObjectName(QStringLiteral("Description"));
     m_description->setAccessibleName(QStringLiteral("PopUp description"));
-    m_description->setTabChangesFocus(true);
     m_description->setFixedHeight(110);
     auto* descriptionLabel = new QLabel(DESCRIPTION_CAPTION, this);
     descriptionLabel->setWordWrap(true);
@@ -65,36 +56,9 @@ CellOptionsDialog::CellOptionsDialog(const std::string& title, const std::string
     QString text = QString::fromStdString(description);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_description->setPlainText(text);
-    m_acceptedDescription = text;
     descriptionLabel->setEnabled(descriptionEnabled);
     m_description->setEnabled(descriptionEnabled);
-    connect(m_description, &QPlainTextEdit::textChanged, this, &CellOptionsDialog::DescriptionEdited);
     m_title->setFocus();
-}
-
-void CellOptionsDialog::DescriptionEdited()
-{
-    const QString text = m_description->toPlainText();
-    if (text == m_acceptedDescription)
-        return;
-    const bool fits =
-        StoredLength(text) <= MAX_DESCRIPTION_LENGTH || StoredLength(text) < StoredLength(m_acceptedDescription);
-    QString withoutBreaks = text;
-    withoutBreaks.remove(QLatin1Char('\n'));
-    if (fits && IsAnsiRepresentable(withoutBreaks.toStdString())) {
-        m_acceptedDescription = text;
-        return;
-    }
-    QApplication::beep();
-    // The caret goes back to where the refused text was put in.
-    const int inserted = static_cast<int>(text.size() - m_acceptedDescription.size());
-    const int position =
-        std::clamp<int>(m_description->textCursor().position() - inserted, 0, m_acceptedDescription.size());
-    const QSignalBlocker blocker(m_description);
-    m_description->setPlainText(m_acceptedDescription);
-    QTextCursor cursor = m_description->textCursor();
-    cursor.setPosition(position);
-    m_description->setTextCursor(cursor);
 }
 
 std::string CellOptionsDialog::Title() const

@@ -5,9 +5,10 @@
 #include <string>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace pagestead {
+
+class LinesBox;
 
 // The "Cel options" dialog of one picture of an image browser: its title (one line) and the
 // description of its pop-up window (several lines; Enter types a line break there), which is
@@ -28,13 +29,8 @@ public:
     std::string Description() const;
 
 private:
-    // Takes back an edit of the description that makes it too long or brings a character
-    // the project file cannot store.
-    void DescriptionEdited();
-
     QLineEdit* m_title = nullptr;
-    QPlainTextEdit* m_description = nullptr;
-    QString m_acceptedDescription;
+    LinesBox* m_description = nullptr;
 };
 
 }  // namespace pagestead

@@ -2,7 +2,6 @@
 
 #include "document/classPage.h"
 #include "document/classSite.h"
-#include "util/Ansi.h"
 #include "util/MessageService.h"
 #include "util/TextHelpers.h"
 #include "util/Texts.h"
@@ -13,6 +12,7 @@
 #include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/PagePicker.h"
 #include "wizard/widgets/ColourButton.h"
+#include "wizard/widgets/LinesBox.h"
 #include "wizard/widgets/NumberBox.h"
 #include "wizard/widgets/TextBox.h"
 
@@ -29,10 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -157,48 +155,6 @@ QPixmap ActionPicture(int action, qreal ratio)
     }
     return pixmap;
 }
-
-bool Storable(QChar character)
-{
-    if (character == QLatin1Char('\n') || character == QChar::ParagraphSeparator)
-        return true;
-    const std::string utf8 = QString(character).toStdString();
-    if (!IsAnsiRepresentable(utf8))
-        return false;
-    return FilterKey(static_cast<unsigned char>(Utf8ToAnsi(utf8)[0]), FILTER_NAMES) != 0;
-}
-
-// The tool-tip's text: several lines (Enter starts a new one, Tab moves on), refusing with
-// a beep the characters of file names and markup and those the project file cannot store.
-class DescriptionBox final : public QPlainTextEdit {
-public:
-    explicit DescriptionBox(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const QString typed = event->text();
-        const bool insertsText =
-            !typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (insertsText && !std::all_of(typed.begin(), typed.end(), Storable)) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        QString text = source->text();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        if (!std::all_of(text.begin(), text.end(), Storable)) {
-            QApplication::beep();
-            return;
-        }
-        textCursor().insertText(text);
-    }
-};
 
 QLabel* Note(const QString& text, QWidget* parent)
 {
@@ -480,7 +436,7 @@ QWidget* LinkDialog::OptionsPage()
     form->setLabelAlignment(Qt::AlignLeft);
     form->setVerticalSpacing(8);
 
-    m_description = new DescriptionBox(frame);
+    m_description = new LinesBox(FILTER_NAMES, 0, frame);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setAccessibleName(QStringLiteral("Description"));
     m_description->setFixedHeight(84);

@@ -14,20 +14,11 @@ namespace pagestead {
 
 namespace {
 
-bool Accepted(QChar character, int mode)
-{
-    const std::string utf8 = QString(character).toStdString();
-    if (!IsAnsiRepresentable(utf8))
-        return false;
-    const int code = static_cast<unsigned char>(Utf8ToAnsi(utf8)[0]);
-    return FilterKey(code, mode) != 0;
-}
-
 int RefusedCount(const QString& text, int mode)
 {
     int count = 0;
     for (const QChar character : text)
-        count += Accepted(character, mode) ? 0 : 1;
+        count += AcceptsCharacter(character, mode) ? 0 : 1;
     return count;
 }
 
@@ -59,7 +50,7 @@ public:
                 !text.isEmpty() && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (typed) {
                 for (const QChar character : text) {
-                    if (!Accepted(character, m_mode)) {
+                    if (!AcceptsCharacter(character, m_mode)) {
                         QApplication::beep();
                         return true;
                     }
@@ -77,6 +68,15 @@ private:
 };
 
 }  // namespace
+
+bool AcceptsCharacter(QChar character, int mode)
+{
+    const std::string utf8 = QString(character).toStdString();
+    if (!IsAnsiRepresentable(utf8))
+        return false;
+    const int code = static_cast<unsigned char>(Utf8ToAnsi(utf8)[0]);
+    return FilterKey(code, mode) != 0;
+}
 
 void SetTextFilter(QLineEdit* box, int mode)
 {

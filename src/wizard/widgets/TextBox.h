@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+
 class QLineEdit;
 
 namespace pagestead {
@@ -10,6 +12,10 @@ namespace pagestead {
 // cannot store (it keeps texts in Windows-1252), whether typed or pasted, so nothing the
 // user types is lost at saving. The box selects its whole content when it gets the focus.
 void SetTextFilter(QLineEdit* box, int mode);
+
+// Whether a box of that mode takes the character: its mode allows it and the project file
+// can store it.
+bool AcceptsCharacter(QChar character, int mode);
 
 // The mode that refuses nothing but the characters the project file cannot store.
 inline constexpr int ANY_STORABLE_TEXT = -1;
