@@ -3,13 +3,13 @@
 #include "platform/QtColour.h"
 #include "util/Texts.h"
 #include "wizard/WizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/LinesBox.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -143,21 +142,7 @@ AspectDialog::AspectDialog(const classAspect& aspect, WizardDialogs& dialogs, QW
     columns->addLayout(left);
     columns->addWidget(TitleGroup(), 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &AspectDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &AspectDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
-    layout->addLayout(columns);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FinishDialog(this, columns);
 
     ShowValues();
 

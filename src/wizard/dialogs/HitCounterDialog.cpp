@@ -4,12 +4,12 @@
 
 #include "wizard/Artwork.h"
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/NumberBox.h"
 #include "wizard/widgets/TextBox.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -193,22 +192,11 @@ HitCounterDialog::HitCounterDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("FrontPage counter"));
     setModal(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &HitCounterDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &HitCounterDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
-    layout->addWidget(StyleGroup());
-    layout->addWidget(SettingsGroup());
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->setSpacing(12);
+    content->addWidget(StyleGroup());
+    content->addWidget(SettingsGroup());
+    FinishDialog(this, content);
 
     const CounterChoice defaults;
     m_style->button(defaults.Style)->setChecked(true);

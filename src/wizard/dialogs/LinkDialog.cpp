@@ -9,6 +9,7 @@
 #include "wizard/QtMessageService.h"
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/core/SiteMap.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/PagePicker.h"
 #include "wizard/widgets/ColourButton.h"
@@ -20,7 +21,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,7 +31,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -258,21 +257,9 @@ LinkDialog::LinkDialog(const classSite& site, const classLink& link, bool enable
     if (m_enableTip)
         m_tabs->addTab(OptionsPage(), QStringLiteral("Options"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &LinkDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &LinkDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
-    layout->addWidget(m_tabs);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->addWidget(m_tabs);
+    FinishDialog(this, content);
 
     ShowLink();
     m_actions->setFocus();

@@ -4,19 +4,18 @@
 
 #include "util/Texts.h"
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -207,21 +206,7 @@ RollOverDialog::RollOverDialog(const classRollOver& rollOver, QWidget* parent) :
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &RollOverDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &RollOverDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->setSpacing(12);
-    layout->addLayout(columns);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FinishDialog(this, columns);
 
     m_enabled->setChecked(m_rollOver.Enabled);
     m_height->SetValue(m_rollOver.Height);
