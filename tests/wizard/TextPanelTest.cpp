@@ -390,6 +390,31 @@ private slots:
         QCOMPARE(QString::fromStdString(Html(*e.object)), START + QStringLiteral("go here now"));
     }
 
+    // Typing at the end of a link, or a new line there, does not extend the link; typing
+    // inside it does.
+    void typingAfterALinkLeavesIt()
+    {
+        TextEditor e;
+        e.w.dialogs.editLink = [](classLink& link, bool) {
+            link.Action = 2;
+            link.Data = "http://example.com/";
+            return true;
+        };
+        e.Type("go here");
+        for (int i = 0; i < 4; ++i)
+            e.Key(Qt::Key_Left, Qt::ShiftModifier);
+        e.Key(Qt::Key_L, Qt::ControlModifier);
+        e.Key(Qt::Key_End);
+        e.Type(" now");
+        e.Key(Qt::Key_Return);
+        e.Type("next");
+        e.Editor()->SetSelection(5, 0);  // inside "here"
+        e.Type("e");
+        e.w.window.Ok();
+        QCOMPARE(QString::fromStdString(Html(*e.object)),
+                 START + QStringLiteral("go <A HREF=\"link1\">heere</A> now<BR>next"));
+    }
+
     // "Insert image" puts the chosen picture at the caret; a file that is no picture, or is
     // missing, is reported with its path and nothing is inserted.
     void imagesAreInsertedAtTheCaret()

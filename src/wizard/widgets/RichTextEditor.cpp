@@ -519,7 +519,34 @@ void RichTextEditor::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    const QString typed = event->text();
+    const bool insertsText =
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || (!typed.isEmpty() && typed[0].isPrint())) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (insertsText)
+        LeaveLinkForTyping();
     QTextEdit::keyPressEvent(event);
+}
+
+void RichTextEditor::LeaveLinkForTyping()
+{
+    // Text typed at the end of a link, or after a line break there, is not part of the link;
+    // inside a link it is.
+    const QTextCursor cursor = textCursor();
+    QTextCharFormat format = currentCharFormat();
+    const int id = format.intProperty(LINK_ID_PROPERTY);
+    if (cursor.hasSelection() || id == 0)
+        return;
+    if (!cursor.atBlockEnd()) {
+        QTextCursor after(cursor);
+        after.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (after.charFormat().intProperty(LINK_ID_PROPERTY) == id)
+            return;
+    }
+    format.clearProperty(LINK_ID_PROPERTY);
+    if (format.underlineStyle() == LINK_UNDERLINE)
+        format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    setCurrentCharFormat(format);
 }
 
 void RichTextEditor::mouseDoubleClickEvent(QMouseEvent* event)

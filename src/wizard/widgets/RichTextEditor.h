@@ -86,6 +86,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Before typing at the end of a link: what is typed does not join the link.
+    void LeaveLinkForTyping();
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Copied text carries its stored form as well, so that pasting it here keeps its
