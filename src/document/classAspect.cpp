@@ -50,8 +50,8 @@ int classAspect::GetHeight(int iWidth, frmClass& helper)
     return height;
 }
 
-// The caption's lines break where the measuring wrapped them and where the user pressed
-// Enter. Its text goes out as typed: a user may put markup in a caption.
+// Both the measured wraps and the lines the user typed become <BR>. The caption is written
+// without escaping on purpose, so that users can format it with their own tags.
 std::string classAspect::BuildHTML(const PageObject& oObj) const
 {
     std::string caption;

@@ -13,8 +13,8 @@ class RecordReader;
 class RecordWriter;
 class frmClass;
 
-// The frame drawn around a page object's content: border, background and an optional
-// caption. Each object owns one; the object's record writes it among its own fields.
+// How the cell around an object looks: a border, a background colour and an optional
+// caption. Every object has one and saves it with its own fields.
 struct classAspect {
     bool BackColorEnabled = false;
     std::int32_t BackColor = 0xFFFFFF;
@@ -25,26 +25,27 @@ struct classAspect {
     bool TitleBackColorEnabled = false;
     std::int32_t TitleBackColor = 0;
     std::int32_t TitleForeColor = 0xFFFFFF;
-    // Caption placement: 0 to 2 above the content, 3 to 5 below it; the value modulo 3 picks
-    // left, centre or right.
+    // Where the caption sits: 0, 1, 2 over the object and 3, 4, 5 under it, each three
+    // running left, centre, right.
     std::int16_t TitleAlign = 0;
 
-    // The caption as last measured, with CR CR LF at each wrap; not part of the record.
+    // The caption as the last measuring wrapped it (CR CR LF where a line was broken); kept in
+    // memory only, never saved.
     Transient<std::string> WrappedTitle;
 
     bool operator==(const classAspect&) const = default;
 
-    // Pixels of width the frame takes from the content: 7 on each side once a border or a
-    // background is drawn, nothing otherwise.
+    // How many pixels narrower the object is than its cell: 14 (7 a side) as soon as the cell
+    // has a border or a background colour, else 0.
     int GetWidth() const { return (BorderWidth == 0 && !BackColorEnabled) ? 0 : 14; }
 
-    // Pixels of height the frame takes above and below content iWidth pixels wide: the padding
-    // of GetWidth, and for a caption that is not blank 14 more plus the caption's wrapped
-    // height in TitleFont. Keeps the wrapped caption in WrappedTitle for BuildHTML.
+    // How many pixels taller the cell is than the object for a cell iWidth pixels wide: the
+    // same 14 as GetWidth, plus, when the caption holds more than blanks, 14 and the height of
+    // the caption wrapped in TitleFont. Leaves the wrapped caption in WrappedTitle.
     int GetHeight(int iWidth, frmClass& helper);
 
-    // oObj's HTMLCode inside a one-column table that draws the frame, with the caption row
-    // before or after it. Uses WrappedTitle: call GetHeight first.
+    // The cell's table around oObj's HTMLCode, the caption in a row of its own over or under
+    // it. Reads WrappedTitle, so GetHeight must have run.
     std::string BuildHTML(const PageObject& oObj) const;
 
     void CopyProperties(const classAspect& source) { *this = source; }

@@ -27,11 +27,12 @@ namespace pagestead {
 
 namespace {
 
-constexpr int FILTER_NAMES = 0;  // the typing rule of the caption box: no file-name or markup characters
+// The caption box's typing rule: the characters of file names and of tags are refused.
+constexpr int FILTER_NAMES = 0;
 
-// The preview: the cell's background (the window's colour when transparent), the border as
-// that many nested one-pixel rectangles, and, when there is a caption, the word "Preview" in
-// the caption's font and colours at its corner.
+// A small drawing of the cell as the dialog's fields set it: its colour (or the window's,
+// when it has none), one line per pixel of border, and the word "Preview" written in the
+// caption's font and colours where the caption would go, once there is a caption.
 class AspectPreview final : public QWidget {
 public:
     AspectPreview(const classAspect& aspect, QWidget* parent) : QWidget(parent), m_aspect(aspect)
@@ -92,7 +93,7 @@ QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent)
     return label;
 }
 
-// A colour swatch named for assistive technology; its tip gives the colour.
+// A colour swatch with the name a screen reader says; its tip tells the colour.
 ColourButton* Swatch(WizardDialogs& dialogs, const char* name, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new ColourButton(dialogs, parent);
@@ -101,7 +102,7 @@ ColourButton* Swatch(WizardDialogs& dialogs, const char* name, const QString& ac
     return button;
 }
 
-// The "Transparent" and "Opaque" options; the checked id is 1 for "Opaque".
+// A pair of options, "Transparent" (id 0) and "Opaque" (id 1).
 QButtonGroup* Options(const char* name, QGridLayout* layout, int row, QWidget* parent)
 {
     auto* group = new QButtonGroup(parent);

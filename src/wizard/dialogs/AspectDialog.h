@@ -15,17 +15,17 @@ class ColourButton;
 class NumberBox;
 class WizardDialogs;
 
-// The "Cell aspect" dialog: the border, the cell background, the caption (its text, font,
-// colours, background and corner) of one object's frame, with a preview redrawn after every
-// change. It edits a copy: the caller takes Aspect() only when the dialog was accepted
-// ("&Ok" or Enter outside the caption box); "&Cancel", Escape or closing discard. F1 asks
-// for the dialog's help topic.
+// The "Cell aspect" dialog, where the user sets how one object's cell looks: its border,
+// its colour and its caption with the caption's font, colours and place, and sees the result
+// at once in a small drawing. The dialog works on its own copy; callers read Aspect() only
+// after the user confirmed ("&Ok", or Enter anywhere but in the caption box). "&Cancel",
+// Escape and the close button throw the copy away. F1 asks for the dialog's help page.
 class AspectDialog final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 100;
-    // The caption holds at most this many characters as the project file stores it, each
-    // line break counting as the two characters CR LF.
+    // The longest caption, counted as the project file saves it (a line break is CR LF, two
+    // characters).
     static constexpr int MAX_TITLE_LENGTH = 1024;
 
     AspectDialog(const classAspect& aspect, WizardDialogs& dialogs, QWidget* parent = nullptr);
@@ -47,8 +47,8 @@ private:
     QWidget* TitleGroup();
     QWidget* PreviewGroup();
     void ShowValues();
-    // Reads the fields into the copy, enables the colour buttons of the opaque options and
-    // redraws the preview.
+    // After any field changed: copies the fields into m_aspect, lets a colour be chosen only
+    // where "Opaque" is checked, and draws the preview again.
     void Changed();
     void ChooseFont();
 
