@@ -67,18 +67,9 @@ ImagePanel::ImagePanel(WizardContext& context, QWidget* parent) : WizardPanel(51
     grid->setVerticalSpacing(8);
     Body()->addLayout(grid);
 
-    m_file = new FileChoiceBox(this);
-    m_file->setObjectName(QStringLiteral("FileName"));
-    m_file->setAccessibleName(QStringLiteral("Image file"));
-    VaButton* browse = BrowseButton(this);
-    browse->setObjectName(QStringLiteral("BrowseFile"));
-    browse->setToolTip(QStringLiteral("Choose the image file"));
-    browse->setAccessibleName(browse->toolTip());
-    auto* fileLabel = new QLabel(QStringLiteral("File:"), this);
-    fileLabel->setBuddy(m_file);
-    grid->addWidget(fileLabel, 0, 0);
-    grid->addWidget(m_file, 0, 1);
-    grid->addWidget(browse, 0, 2);
+    const FileRow fileRow = AddFileRow(this, grid, QStringLiteral("Image file"));
+    m_file = fileRow.box;
+    VaButton* browse = fileRow.browse;
 
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("Description"));
@@ -277,9 +268,8 @@ void ImagePanel::ShowPreview(const std::string& path)
 {
     ClearPreview();
     classObjImage* image = Image();
-    std::error_code error;
     const std::filesystem::path file = NativePath(path);
-    if (!image || path.empty() || !std::filesystem::is_regular_file(file, error) || !m_preview->isChecked())
+    if (!image || !IsRegularFile(path) || !m_preview->isChecked())
         return;
 
     QImageReader reader(QString::fromStdString(file.string()));
@@ -294,6 +284,7 @@ void ImagePanel::ShowPreview(const std::string& path)
         return;
     }
 
+    std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
     m_originalSize->setText(QStringLiteral("%1 x %2 Pixel (%3 KB)")
                                 .arg(original.width())

@@ -33,34 +33,6 @@ namespace {
 // The largest compressed animation whose frame size is read.
 constexpr qint64 MAX_SWF_READ = 64 * 1024 * 1024;
 
-struct FileRow {
-    FileChoiceBox* box;
-    VaButton* browse;
-};
-
-FileRow AddFileRow(QWidget* parent, QGridLayout* grid, const QString& what)
-{
-    auto* box = new FileChoiceBox(parent);
-    box->setObjectName(QStringLiteral("FileName"));
-    box->setAccessibleName(what);
-    VaButton* browse = BrowseButton(parent);
-    browse->setObjectName(QStringLiteral("BrowseFile"));
-    browse->setToolTip(QStringLiteral("Choose the ") + what.toLower());
-    browse->setAccessibleName(browse->toolTip());
-    auto* label = new QLabel(QStringLiteral("File:"), parent);
-    label->setBuddy(box);
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(box, 0, 1);
-    grid->addWidget(browse, 0, 2);
-    return {box, browse};
-}
-
-bool IsRegularFile(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(NativePath(path), error);
-}
-
 // The frame size in pixels written in the header of a Flash file (uncompressed "FWS" or
 // zlib-compressed "CWS"): a rectangle in twips, 20 to the pixel, whose four fields take
 // the number of bits given by its first five bits.
