@@ -157,10 +157,10 @@ int PageGrid::FrameAt(int x, int y) const
     return -1;
 }
 
-int PageGrid::FrameCovering(int row, int column) const
+int PageGrid::FrameCovering(int row, int column, int moving) const
 {
     for (std::size_t n = 0; n < m_frames.size(); ++n) {
-        if (m_frames[n].visible && m_frames[n].cells.Contains(row, column))
+        if (static_cast<int>(n) != moving && m_frames[n].visible && m_frames[n].cells.Contains(row, column))
             return static_cast<int>(n);
     }
     return -1;
@@ -170,11 +170,7 @@ bool PageGrid::CellFree(int row, int column, int moving) const
 {
     // A frame covers a cell's centre exactly when the cell lies in the frame's cells: the
     // frame is inset by 60 twips and a cell is always wider and higher than 120.
-    for (std::size_t n = 0; n < m_frames.size(); ++n) {
-        if (static_cast<int>(n) != moving && m_frames[n].visible && m_frames[n].cells.Contains(row, column))
-            return false;
-    }
-    return true;
+    return FrameCovering(row, column, moving) < 0;
 }
 
 void PageGrid::Select(int frame)
@@ -252,11 +248,8 @@ std::optional<DropPlace> PageGrid::DropAt(int x, int y, int moving) const
     const int row = cell->row;
     const int column = cell->column;
 
-    for (std::size_t n = 0; n < m_frames.size(); ++n) {
-        const GridFrame& frame = m_frames[n];
-        if (static_cast<int>(n) != moving && frame.visible && frame.cells.Contains(row, column))
-            return DropPlace{frame.cells, static_cast<int>(n)};
-    }
+    if (const int n = FrameCovering(row, column, moving); n >= 0)
+        return DropPlace{m_frames[static_cast<std::size_t>(n)].cells, n};
 
     // Which third of the cell the pointer is in, both differences truncated toward zero.
     const double w = ColumnWidth();

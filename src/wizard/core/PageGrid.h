@@ -105,8 +105,9 @@ public:
     // The first visible frame whose rectangle, enlarged by 60 twips on every side, holds the
     // point; -1 when none.
     int FrameAt(int x, int y) const;
-    // The cell number of the visible frame covering a cell; -1 when the cell is free.
-    int FrameCovering(int row, int column) const;
+    // The cell number of the visible frame covering a cell, frame `moving` left out; -1 when
+    // the cell is free.
+    int FrameCovering(int row, int column, int moving = -1) const;
     // No visible frame covers the cell's centre; the frame being moved counts as free.
     bool CellFree(int row, int column, int moving = -1) const;
 

@@ -31,6 +31,17 @@ std::size_t PositionOf(const SiteMapNode& node, const std::vector<std::unique_pt
     return static_cast<std::size_t>(it - siblings.begin());
 }
 
+// The first node with the key in pre-order under node (node included); null when none.
+SiteMapNode* FindUnder(const SiteMapNode& node, const std::string& key)
+{
+    if (node.Key == key)
+        return const_cast<SiteMapNode*>(&node);
+    for (const auto& child : node.Children)
+        if (SiteMapNode* found = FindUnder(*child, key))
+            return found;
+    return nullptr;
+}
+
 // Calls visit for the node and everything under it, in pre-order.
 void Walk(const SiteMapNode& node, const std::function<void(const SiteMapNode&)>& visit)
 {
@@ -102,16 +113,11 @@ SiteMapNode* SiteMap::Menu() const
 
 SiteMapNode* SiteMap::Find(const std::string& key) const
 {
-    SiteMapNode* found = nullptr;
-    for (const auto& root : m_roots) {
-        Walk(*root, [&](const SiteMapNode& node) {
-            if (!found && node.Key == key)
-                found = const_cast<SiteMapNode*>(&node);
-        });
-        if (found)
-            break;
-    }
-    return found;
+    // Called for every pointer move of a drag: the search stops at the first match.
+    for (const auto& root : m_roots)
+        if (SiteMapNode* found = FindUnder(*root, key))
+            return found;
+    return nullptr;
 }
 
 std::string SiteMap::FullPath(const SiteMapNode& node)

@@ -62,15 +62,13 @@ void ListPreview::Show(const std::string& path)
         m_rememberedPath = wanted;
         m_remembered = std::move(picture);
     }
-    m_shownPath = wanted;
-    m_picture = m_remembered;
+    m_shown = true;
     update();
 }
 
 void ListPreview::Clear()
 {
-    m_shownPath.clear();
-    m_picture = QImage();
+    m_shown = false;
     update();
 }
 
@@ -80,14 +78,14 @@ void ListPreview::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (m_picture.isNull())
+    if (!m_shown)
         return;
     const QRect area = rect().adjusted(4, 4, -4, -4);
-    const QSize size = m_picture.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QSize size = m_remembered.size().scaled(area.size(), Qt::KeepAspectRatio);
     const QRect target(area.left() + (area.width() - size.width()) / 2,
                        area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, m_picture);
+    p.drawImage(target, m_remembered);
 }
 
 ListPanel::ListPanel(int kind, WizardContext& context, QWidget* parent)

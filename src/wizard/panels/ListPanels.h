@@ -29,18 +29,18 @@ public:
     void Show(const std::string& path);
     void Clear();
     // The path of the picture shown; empty when none.
-    const QString& ShownPath() const { return m_shownPath; }
-    bool HasPicture() const { return !m_picture.isNull(); }
+    QString ShownPath() const { return m_shown ? m_rememberedPath : QString(); }
+    bool HasPicture() const { return m_shown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     MessageService& m_messages;
+    // The picture last loaded, kept after Clear so that showing it again reads no file.
     QString m_rememberedPath;
     QImage m_remembered;
-    QString m_shownPath;
-    QImage m_picture;
+    bool m_shown = false;
 };
 
 // Panels 55 (image browser) and 56 (slide show): the object's list of pictures with "Add...",

@@ -418,8 +418,7 @@ void TextPanel::InsertImage()
     if (path.empty())
         return;
     const QString file = QString::fromStdString(path);
-    QString error;
-    if (!m_editor->InsertText(QStringLiteral("ATXPIC:") + file, &error))
+    if (!m_editor->InsertText(QStringLiteral("ATXPIC:") + file))
         Context().Messages().Show(FileErrorText(path, PictureLoadFailure(path)), MessageService::Icon::Warning);
     m_editor->setFocus();
 }
