@@ -1,9 +1,7 @@
 #include "wizard/QtWizardDialogs.h"
 
 #include "platform/QtColour.h"
-#include "publish/TestBuild.h"
 #include "wizard/dialogs/AspectDialog.h"
-#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/InputBox.h"
 
 #include <QColorDialog>
@@ -149,8 +147,7 @@ bool QtWizardDialogs::InputNumber(QWidget* owner, const std::string& caption, in
 bool QtWizardDialogs::ShowAspectDialog(QWidget* owner, classAspect& aspect)
 {
     AspectDialog dialog(aspect, *this, owner);
-    QObject::connect(&dialog, &AspectDialog::HelpRequested, &dialog,
-                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     aspect = dialog.Aspect();

@@ -125,11 +125,10 @@ QButtonGroup* Options(const char* name, QGridLayout* layout, int row, QWidget* p
 }  // namespace
 
 AspectDialog::AspectDialog(const classAspect& aspect, WizardDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), m_aspect(aspect), m_dialogs(dialogs)
+    : HelpDialog(HELP_TOPIC, parent), m_aspect(aspect), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmAspect"));
     setWindowTitle(QStringLiteral("Cell aspect"));
-    setModal(true);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
@@ -309,15 +308,6 @@ void AspectDialog::accept()
     m_borderWidth->SyncTextWithScroll();
     Changed();
     QDialog::accept();
-}
-
-void AspectDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit HelpRequested(HELP_TOPIC);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace pagestead

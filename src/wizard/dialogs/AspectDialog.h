@@ -2,7 +2,7 @@
 
 #include "document/classAspect.h"
 
-#include <QDialog>
+#include "wizard/dialogs/DialogFrame.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -20,7 +20,7 @@ class WizardDialogs;
 // at once in a small drawing. The dialog works on its own copy; callers read Aspect() only
 // after the user confirmed ("&Ok", or Enter anywhere but in the caption box). "&Cancel",
 // Escape and the close button throw the copy away. F1 asks for the dialog's help page.
-class AspectDialog final : public QDialog {
+class AspectDialog final : public HelpDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 100;
@@ -34,12 +34,6 @@ public:
     const classAspect& Aspect() const { return m_aspect; }
 
     void accept() override;
-
-signals:
-    void HelpRequested(int topic);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* BorderGroup();

@@ -3,6 +3,7 @@
 #include "wizard/dialogs/CellOptionsDialog.h"
 
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/widgets/LinesBox.h"
 #include "wizard/widgets/TextBox.h"
 
@@ -50,7 +51,7 @@ CellOptionsDialog::CellOptionsDialog(const std::string& title, const std::string
     descriptionLabel->setBuddy(m_description);
     grid->addWidget(descriptionLabel, 2, 0);
     grid->addWidget(m_description, 3, 0);
-    Finish(grid);
+    FinishDialog(this, grid);
 
     m_title->setText(QString::fromStdString(title).left(MAX_TITLE_LENGTH));
     QString text = QString::fromStdString(description);

@@ -1,11 +1,40 @@
 #include "wizard/dialogs/DialogFrame.h"
 
+#include "publish/TestBuild.h"
+#include "wizard/BrowserLauncher.h"
+#include "wizard/QtMessageService.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pagestead {
+
+HelpDialog::HelpDialog(int helpTopic, QWidget* parent) : QDialog(parent), m_helpTopic(helpTopic)
+{
+    setModal(true);
+}
+
+void HelpDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        emit HelpRequested(m_helpTopic);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ConnectHelp(HelpDialog& dialog)
+{
+    // The page opens in the browser as the window's pages do; a failure is told over the dialog.
+    QObject::connect(&dialog, &HelpDialog::HelpRequested, &dialog, [&dialog](int topic) {
+        QtMessageService box;
+        box.SetOwner(&dialog);
+        BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
+    });
+}
 
 void FinishDialog(QDialog* dialog, QLayout* content)
 {

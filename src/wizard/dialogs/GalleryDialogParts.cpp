@@ -1,36 +1,13 @@
 #include "wizard/dialogs/GalleryDialogParts.h"
 
-#include "wizard/dialogs/DialogFrame.h"
-#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace pagestead {
-
-SettingsDialog::SettingsDialog(int helpTopic, QWidget* parent) : QDialog(parent), m_helpTopic(helpTopic)
-{
-    setModal(true);
-}
-
-void SettingsDialog::Finish(QLayout* content)
-{
-    FinishDialog(this, content);
-}
-
-void SettingsDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit HelpRequested(m_helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 NumberBox* SettingsDialog::AddNumber(QGridLayout* grid, const QString& caption, const char* name, int minimum,
                                      int maximum)
@@ -68,12 +45,6 @@ QCheckBox* SettingsDialog::AddCheck(QGridLayout* grid, const QString& caption, c
     box->setAccessibleName(AccessibleCaption(caption));
     grid->addWidget(box, grid->rowCount(), 0, 1, 2, Qt::AlignLeft);
     return box;
-}
-
-void ConnectHelp(SettingsDialog& dialog)
-{
-    QObject::connect(&dialog, &SettingsDialog::HelpRequested, &dialog,
-                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
 }
 
 QString AccessibleCaption(const QString& caption)

@@ -5,7 +5,6 @@
 #include "wizard/Artwork.h"
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/dialogs/DialogFrame.h"
-#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/NumberBox.h"
 #include "wizard/widgets/TextBox.h"
 
@@ -186,11 +185,10 @@ QPixmap CounterStylePicture(int style, qreal ratio)
     return pixmap;
 }
 
-HitCounterDialog::HitCounterDialog(QWidget* parent) : QDialog(parent)
+HitCounterDialog::HitCounterDialog(QWidget* parent) : HelpDialog(HELP_TOPIC, parent)
 {
     setObjectName(QStringLiteral("frmCounter"));
     setWindowTitle(QStringLiteral("FrontPage counter"));
-    setModal(true);
 
     auto* content = new QVBoxLayout;
     content->setSpacing(12);
@@ -276,20 +274,10 @@ void HitCounterDialog::accept()
     QDialog::accept();
 }
 
-void HitCounterDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit HelpRequested(HELP_TOPIC);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool QtWizardDialogs::AskCounter(QWidget* owner, CounterChoice& choice)
 {
     HitCounterDialog dialog(owner);
-    QObject::connect(&dialog, &HitCounterDialog::HelpRequested, &dialog,
-                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = dialog.Choice();

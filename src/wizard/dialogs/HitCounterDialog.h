@@ -2,7 +2,7 @@
 
 #include "objects/Dialogs.h"
 
-#include <QDialog>
+#include "wizard/dialogs/DialogFrame.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -17,7 +17,7 @@ class NumberBox;
 // web server. It always opens with the defaults of CounterChoice; nothing of an earlier counter
 // is read. The caller takes Choice() only when the dialog was accepted ("&Ok" or Enter);
 // "&Cancel", Escape or closing give nothing. F1 asks for the dialog's help topic.
-class HitCounterDialog final : public QDialog {
+class HitCounterDialog final : public HelpDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 110;
@@ -30,12 +30,6 @@ public:
     CounterChoice Choice() const;
 
     void accept() override;
-
-signals:
-    void HelpRequested(int topic);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* StyleGroup();

@@ -5,6 +5,7 @@
 #include "platform/QtColour.h"
 #include "util/Texts.h"
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
 
@@ -89,7 +90,7 @@ ImageBrowserDialog::ImageBrowserDialog(const classObjBrowser& browser, WizardDia
     content->setSpacing(10);
     content->addWidget(tiles);
     content->addWidget(popUp);
-    Finish(content);
+    FinishDialog(this, content);
 
     m_perRow->SetValue(m_browser.ImagePerRow);
     m_margin->SetValue(m_browser.BorderWidth);

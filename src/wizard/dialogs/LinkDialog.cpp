@@ -10,7 +10,6 @@
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/core/SiteMap.h"
 #include "wizard/dialogs/DialogFrame.h"
-#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/dialogs/PagePicker.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/LinesBox.h"
@@ -244,11 +243,11 @@ int NumberOr(const QString& text, int fallback)
 
 LinkDialog::LinkDialog(const classSite& site, const classLink& link, bool enableTip, WizardDialogs& dialogs,
                        MessageService& messages, QWidget* parent)
-    : QDialog(parent), m_site(site), m_link(link), m_enableTip(enableTip), m_dialogs(dialogs), m_messages(messages)
+    : HelpDialog(HELP_TOPIC, parent), m_site(site), m_link(link), m_enableTip(enableTip), m_dialogs(dialogs),
+      m_messages(messages)
 {
     setObjectName(QStringLiteral("frmLink"));
     setWindowTitle(QStringLiteral("Insert link"));
-    setModal(true);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
@@ -621,22 +620,12 @@ void LinkDialog::accept()
     QDialog::accept();
 }
 
-void LinkDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit HelpRequested(HELP_TOPIC);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool QtWizardDialogs::EditLink(QWidget* owner, const classSite& site, classLink& link, bool enableTip)
 {
     QtMessageService messages;
     LinkDialog dialog(site, link, enableTip, *this, messages, owner);
     messages.SetOwner(&dialog);
-    QObject::connect(&dialog, &LinkDialog::HelpRequested, &dialog,
-                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     link = dialog.Link();

@@ -5,7 +5,7 @@
 
 #include "objects/classLink.h"
 
-#include <QDialog>
+#include "wizard/dialogs/DialogFrame.h"
 
 #include <array>
 #include <string>
@@ -33,7 +33,7 @@ class classSite;
 // then takes Link(). "&Cancel", Escape or closing leave the caller's link as it was. The
 // "Options" page (the tool-tip) is there only with enableTip; without it Ok keeps the link's
 // tool-tip fields. F1 asks for the dialog's help topic.
-class LinkDialog final : public QDialog {
+class LinkDialog final : public HelpDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 140;
@@ -51,12 +51,6 @@ public:
     const classLink& Link() const { return m_link; }
 
     void accept() override;
-
-signals:
-    void HelpRequested(int topic);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* ActionPage();

@@ -5,7 +5,6 @@
 #include "util/Texts.h"
 #include "wizard/QtWizardDialogs.h"
 #include "wizard/dialogs/DialogFrame.h"
-#include "wizard/dialogs/DialogHelp.h"
 #include "wizard/widgets/NumberBox.h"
 
 #include <QButtonGroup>
@@ -182,11 +181,11 @@ void RollOverPreview::resizeEvent(QResizeEvent* event)
         m_top = Lowest() / 2;
 }
 
-RollOverDialog::RollOverDialog(const classRollOver& rollOver, QWidget* parent) : QDialog(parent), m_rollOver(rollOver)
+RollOverDialog::RollOverDialog(const classRollOver& rollOver, QWidget* parent)
+    : HelpDialog(HELP_TOPIC, parent), m_rollOver(rollOver)
 {
     setObjectName(QStringLiteral("frmRollOver"));
     setWindowTitle(QStringLiteral("RollOver settings"));
-    setModal(true);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
@@ -313,20 +312,10 @@ void RollOverDialog::accept()
     QDialog::accept();
 }
 
-void RollOverDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit HelpRequested(HELP_TOPIC);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool QtWizardDialogs::EditRollOver(QWidget* owner, classRollOver& rollOver)
 {
     RollOverDialog dialog(rollOver, owner);
-    QObject::connect(&dialog, &RollOverDialog::HelpRequested, &dialog,
-                     [&dialog](int topic) { ShowDialogHelp(&dialog, topic); });
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     rollOver = dialog.RollOver();

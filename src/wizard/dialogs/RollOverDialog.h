@@ -2,7 +2,7 @@
 
 #include "objects/classRollOver.h"
 
-#include <QDialog>
+#include "wizard/dialogs/DialogFrame.h"
 #include <QWidget>
 
 class QButtonGroup;
@@ -63,7 +63,7 @@ private:
 // when the dialog was accepted ("&Ok" or Enter); "&Cancel", Escape or closing discard. F1 asks
 // for the dialog's help topic. A Mode or Direction outside its range (only a damaged project
 // file holds one) shows as "Scroll" or "Up", which "&Ok" then stores.
-class RollOverDialog final : public QDialog {
+class RollOverDialog final : public HelpDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 150;
@@ -78,12 +78,6 @@ public:
     const classRollOver& RollOver() const { return m_rollOver; }
 
     void accept() override;
-
-signals:
-    void HelpRequested(int topic);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* EnableGroup();

@@ -4,6 +4,7 @@
 
 #include "platform/QtColour.h"
 #include "wizard/QtWizardDialogs.h"
+#include "wizard/dialogs/DialogFrame.h"
 #include "wizard/widgets/ColourButton.h"
 #include "wizard/widgets/NumberBox.h"
 
@@ -138,7 +139,7 @@ SlideShowDialog::SlideShowDialog(const classObjSlideShow& slideShow, WizardDialo
     content->setSpacing(16);
     content->addLayout(grid);
     content->addWidget(m_preview, 0, Qt::AlignTop);
-    Finish(content);
+    FinishDialog(this, content);
 
     m_margin->SetValue(m_slideShow.BorderWidth);
     m_outerColour->SetColour(m_slideShow.BackColor);
