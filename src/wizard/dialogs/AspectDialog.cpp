@@ -259,9 +259,7 @@ void AspectDialog::ShowValues()
     m_borderColour->SetColour(m_aspect.BorderColor);
     m_background->button(m_aspect.BackColorEnabled ? 1 : 0)->setChecked(true);
     m_backColour->SetColour(m_aspect.BackColor);
-    QString title = QString::fromStdString(m_aspect.Title);
-    title.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_title->setPlainText(title);
+    m_title->SetStoredText(m_aspect.Title);
     m_titleForeColour->SetColour(m_aspect.TitleForeColor);
     m_titleBackground->button(m_aspect.TitleBackColorEnabled ? 1 : 0)->setChecked(true);
     m_titleBackColour->SetColour(m_aspect.TitleBackColor);
@@ -278,9 +276,7 @@ void AspectDialog::Changed()
     m_aspect.BorderColor = m_borderColour->Colour();
     m_aspect.BackColorEnabled = m_background->checkedId() == 1;
     m_aspect.BackColor = m_backColour->Colour();
-    QString title = m_title->toPlainText();
-    title.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    m_aspect.Title = title.toStdString();
+    m_aspect.Title = m_title->StoredText();
     m_aspect.TitleForeColor = m_titleForeColour->Colour();
     m_aspect.TitleBackColorEnabled = m_titleBackground->checkedId() == 1;
     m_aspect.TitleBackColor = m_titleBackColour->Colour();

@@ -7,9 +7,10 @@
 class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 
 namespace pagestead {
+
+class LinesBox;
 
 class ColourButton;
 class NumberBox;
@@ -52,7 +53,7 @@ private:
     ColourButton* m_borderColour = nullptr;
     QButtonGroup* m_background = nullptr;
     ColourButton* m_backColour = nullptr;
-    QPlainTextEdit* m_title = nullptr;
+    LinesBox* m_title = nullptr;
     QLabel* m_font = nullptr;
     ColourButton* m_titleForeColour = nullptr;
     QButtonGroup* m_titleBackground = nullptr;

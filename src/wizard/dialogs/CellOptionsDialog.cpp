@@ -54,9 +54,7 @@ CellOptionsDialog::CellOptionsDialog(const std::string& title, const std::string
     FinishDialog(this, grid);
 
     m_title->setText(QString::fromStdString(title).left(MAX_TITLE_LENGTH));
-    QString text = QString::fromStdString(description);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_description->setPlainText(text);
+    m_description->SetStoredText(description);
     descriptionLabel->setEnabled(descriptionEnabled);
     m_description->setEnabled(descriptionEnabled);
     m_title->setFocus();
@@ -69,9 +67,7 @@ std::string CellOptionsDialog::Title() const
 
 std::string CellOptionsDialog::Description() const
 {
-    QString text = m_description->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text.toStdString();
+    return m_description->StoredText();
 }
 
 bool QtWizardDialogs::EditCellOptions(QWidget* owner, std::string& title, std::string& description,

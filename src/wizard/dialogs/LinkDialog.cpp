@@ -507,9 +507,7 @@ void LinkDialog::ShowLink()
 
     if (!m_enableTip)
         return;
-    QString description = QString::fromStdString(m_link.Description);
-    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_description->setPlainText(description);
+    m_description->SetStoredText(m_link.Description);
     m_backColour->SetColour(m_link.BackgColor);
     m_textColour->SetColour(m_link.TextColor);
     m_borderColour->SetColour(m_link.BorderColor);
@@ -608,9 +606,7 @@ void LinkDialog::accept()
     m_link.Action = action;
     m_link.Data = BuildData(action);
     if (m_enableTip) {
-        QString description = m_description->toPlainText();
-        description.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        m_link.Description = description.toStdString();
+        m_link.Description = m_description->StoredText();
         m_link.BackgColor = m_backColour->Colour();
         m_link.TextColor = m_textColour->Colour();
         m_link.BorderColor = m_borderColour->Colour();

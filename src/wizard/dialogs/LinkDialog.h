@@ -16,11 +16,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QStackedWidget;
 class QTabWidget;
 
 namespace pagestead {
+
+class LinesBox;
 
 class ColourButton;
 class MessageService;
@@ -99,7 +100,7 @@ private:
     // Action 9.
     QComboBox* m_slideShow = nullptr;
     // The tool-tip.
-    QPlainTextEdit* m_description = nullptr;
+    LinesBox* m_description = nullptr;
     ColourButton* m_backColour = nullptr;
     ColourButton* m_textColour = nullptr;
     ColourButton* m_borderColour = nullptr;

@@ -26,6 +26,20 @@ LinesBox::LinesBox(int mode, int limit, QWidget* parent) : QPlainTextEdit(parent
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+void LinesBox::SetStoredText(const std::string& text)
+{
+    QString lines = QString::fromStdString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(lines);
+}
+
+std::string LinesBox::StoredText() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
 int LinesBox::StoredLength(const QString& text)
 {
     int length = 0;

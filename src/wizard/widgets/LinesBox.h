@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <string>
+
 namespace pagestead {
 
 // A box of several lines for a text the project stores: Enter starts a new line and Tab moves
@@ -14,6 +16,11 @@ class LinesBox : public QPlainTextEdit {
 public:
     // limit 0: no limit.
     LinesBox(int mode, int limit, QWidget* parent = nullptr);
+
+    // The text in the form the project stores: lines joined by CR LF (a lone CR or LF read as
+    // a line break too).
+    void SetStoredText(const std::string& text);
+    std::string StoredText() const;
 
     // The length of text as the project stores it: a line break counts two.
     static int StoredLength(const QString& text);
