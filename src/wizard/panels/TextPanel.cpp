@@ -194,10 +194,6 @@ TextPanel::TextPanel(WizardContext& context, QWidget* parent) : WizardPanel(50, 
     m_fontNames->setInsertPolicy(QComboBox::NoInsert);
     m_fontNames->setProperty("keepsEnter", true);
     m_fontNames->setMinimumWidth(170);
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    m_fontNames->addItems(families);
     m_fontSizes = new QComboBox(card);
     m_fontSizes->setObjectName(QStringLiteral("FontSize"));
     m_fontSizes->setAccessibleName(QStringLiteral("Font size"));
@@ -264,6 +260,13 @@ void TextPanel::Prepare()
     classObjText* text = Text();
     if (!text)
         return;
+    // The installed families are listed when a text is first edited, not at start-up.
+    if (m_fontNames->count() == 0) {
+        QStringList families = QFontDatabase::families();
+        families.sort(Qt::CaseInsensitive);
+        families.removeDuplicates();
+        m_fontNames->addItems(families);
+    }
     m_editor->SetStoredText(text->Text);
     const QString name = m_editor->SelFontName();
     if (name.isEmpty() || name.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0) {
