@@ -364,16 +364,23 @@ void RichTextEditor::SetChanged(bool changed)
     m_changed = changed;
 }
 
+int RichTextEditor::LinkAt(int position) const
+{
+    QTextCursor one(document());
+    one.setPosition(position);
+    if (one.atBlockEnd())
+        return 0;
+    one.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    return one.charFormat().intProperty(LINK_ID_PROPERTY);
+}
+
 int RichTextEditor::LinkAtCaret() const
 {
-    const QTextCursor cursor = textCursor();
-    QTextCursor probe(document());
     // The character after the caret, or the selection's first character.
-    probe.setPosition(cursor.selectionStart());
-    if (probe.atBlockEnd())
-        return cursor.hasSelection() ? 0 : currentCharFormat().intProperty(LINK_ID_PROPERTY);
-    probe.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    return probe.charFormat().intProperty(LINK_ID_PROPERTY);
+    const QTextCursor cursor = textCursor();
+    if (cursor.atBlockEnd() && !cursor.hasSelection())
+        return currentCharFormat().intProperty(LINK_ID_PROPERTY);
+    return LinkAt(cursor.selectionStart());
 }
 
 void RichTextEditor::SetSelLink(int id)
@@ -386,17 +393,9 @@ void RichTextEditor::SetSelLink(int id)
         const int current = LinkAtCaret();
         if (current == 0)
             return;
-        const auto linkAt = [this](int position) {
-            QTextCursor one(document());
-            one.setPosition(position);
-            if (one.atBlockEnd())
-                return 0;
-            one.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-            return one.charFormat().intProperty(LINK_ID_PROPERTY);
-        };
-        while (start > 0 && linkAt(start - 1) == current)
+        while (start > 0 && LinkAt(start - 1) == current)
             --start;
-        while (linkAt(end) == current)
+        while (LinkAt(end) == current)
             ++end;
     }
     cursor.beginEditBlock();
@@ -537,12 +536,8 @@ void RichTextEditor::LeaveLinkForTyping()
     const int id = format.intProperty(LINK_ID_PROPERTY);
     if (cursor.hasSelection() || id == 0)
         return;
-    if (!cursor.atBlockEnd()) {
-        QTextCursor after(cursor);
-        after.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        if (after.charFormat().intProperty(LINK_ID_PROPERTY) == id)
-            return;
-    }
+    if (LinkAt(cursor.position()) == id)
+        return;
     format.clearProperty(LINK_ID_PROPERTY);
     if (format.underlineStyle() == LINK_UNDERLINE)
         format.setUnderlineStyle(QTextCharFormat::NoUnderline);

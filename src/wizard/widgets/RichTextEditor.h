@@ -88,6 +88,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Before typing at the end of a link: what is typed does not join the link.
     void LeaveLinkForTyping();
+    // The link tag of the character after position; 0 at the end of a paragraph or on no link.
+    int LinkAt(int position) const;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Copied text carries its stored form as well, so that pasting it here keeps its
