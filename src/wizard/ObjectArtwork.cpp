@@ -265,6 +265,11 @@ QPixmap ObjectKindPicture(int kind, int size, qreal ratio)
     return pixmap;
 }
 
+QCursor ObjectKindCursor(int kind, qreal ratio)
+{
+    return QCursor(ObjectKindPicture(kind, 40, ratio), 20, 20);
+}
+
 QPixmap ToolbarPicture(const QString& name, bool enabled, qreal ratio)
 {
     QPixmap pixmap = Canvas(QSize(20, 20), ratio);

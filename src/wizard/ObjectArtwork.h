@@ -5,6 +5,7 @@
 // faces of the page transition button and the symbols of the editor's toolbar. Everything is
 // drawn with QPainter, so the pictures stay crisp at any size and pixel ratio.
 
+#include <QCursor>
 #include <QPixmap>
 #include <QString>
 
@@ -25,6 +26,9 @@ QString ObjectKindCaption(int kind);
 void PaintObjectKind(QPainter& painter, int kind, const QRectF& box);
 // The same picture as a pixmap of size x size pixels at the given pixel ratio.
 QPixmap ObjectKindPicture(int kind, int size, qreal ratio);
+
+// The pointer while an object of the kind is dragged: its picture, 40 x 40, held at the centre.
+QCursor ObjectKindCursor(int kind, qreal ratio);
 
 // The pictures of the page editor's toolbar, 20 x 20 pixels: "EditObj", "Aspect", "AlignObj",
 // "MergeHor", "UnMergeHor", "MergeVer", "UnMergeVer", "Str_AddRowAt", "Str_DelRowAt",

@@ -60,7 +60,7 @@ void ObjectKindList::mousePressEvent(QMouseEvent* event)
     setCurrentItem(under);
     const int kind = row(under);
     m_dragging = true;
-    viewport()->setCursor(QCursor(ObjectKindPicture(kind, 40, devicePixelRatioF()), 20, 20));
+    viewport()->setCursor(ObjectKindCursor(kind, devicePixelRatioF()));
     emit DragStarted(kind);
 }
 

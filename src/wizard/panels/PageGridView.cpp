@@ -272,17 +272,14 @@ void PageGridView::StartNewDrag(int kind)
     m_dragKind = kind;
     m_moving = -1;
     m_drop.reset();
-    setCursor(QCursor(ObjectKindPicture(kind, 40, devicePixelRatioF()), 20, 20));
+    setCursor(ObjectKindCursor(kind, devicePixelRatioF()));
 }
 
 void PageGridView::StartMove(int frame)
 {
-    m_edge = 0;
-    m_dragKind = m_grid.Frames()[static_cast<std::size_t>(frame)].Kind();
+    StartNewDrag(m_grid.Frames()[static_cast<std::size_t>(frame)].Kind());
     m_moving = frame;
     m_pressed = -1;
-    m_drop.reset();
-    setCursor(QCursor(ObjectKindPicture(m_dragKind, 40, devicePixelRatioF()), 20, 20));
 }
 
 void PageGridView::DragTo(QPointF global)
