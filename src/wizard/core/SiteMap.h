@@ -32,6 +32,8 @@ struct SiteMapNode {
     bool IsPage() const { return Image == "Page" || Image == "Hidden"; }
     bool IsHidden() const { return Image == "Hidden"; }
     bool IsRoot() const { return Key == "index" || Key == "Menu"; }
+    // A node that stands for a page the editors open: a page or the home page.
+    bool Opens() const { return IsPage() || Key == "index"; }
     // A menu level: a folder that is not the root "Menu".
     bool IsLevel() const { return !IsPage() && Key != "Menu" && Key != "index"; }
 };

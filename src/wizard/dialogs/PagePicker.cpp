@@ -71,7 +71,7 @@ void frmPages::SetItem(const std::string& key)
 std::optional<PickedPage> frmPages::Selected() const
 {
     const SiteMapNode* node = m_map.Selected();
-    if (!node || !(node->IsPage() || node->Key == "index"))
+    if (!node || !node->Opens())
         return std::nullopt;
     return PickedPage{node->Key, SiteMap::FullPath(*node)};
 }

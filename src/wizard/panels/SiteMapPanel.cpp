@@ -222,7 +222,7 @@ void SiteMapPanel::Dropped(const QString& dragged, const QString& target)
 void SiteMapPanel::DoubleClicked(QTreeWidgetItem* item)
 {
     const SiteMapNode* node = NodeOf(item);
-    if (!node || !(node->IsPage() || node->Key == "index"))
+    if (!node || !node->Opens())
         return;  // "Menu" and the levels only open or close
     const std::string key = node->Key;
     if (!Commit())
@@ -243,7 +243,7 @@ bool SiteMapPanel::HandleKey(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_tree->hasFocus()) {
         QTreeWidgetItem* item = m_tree->currentItem();
         const SiteMapNode* node = NodeOf(item);
-        if (node && (node->IsPage() || node->Key == "index")) {
+        if (node && node->Opens()) {
             DoubleClicked(item);
             return true;
         }
