@@ -79,20 +79,6 @@ private:
     const classAspect& m_aspect;
 };
 
-QGroupBox* Group(const QString& caption, QWidget* parent)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setAccessibleName(caption);
-    return group;
-}
-
-QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // A colour swatch with the name a screen reader says; its tip tells the colour.
 ColourButton* Swatch(WizardDialogs& dialogs, const char* name, const QString& accessibleName, QWidget* parent)
 {
@@ -161,7 +147,7 @@ AspectDialog::AspectDialog(const classAspect& aspect, WizardDialogs& dialogs, QW
 
 QWidget* AspectDialog::BorderGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Border"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Border"), this);
     auto* grid = new QGridLayout(group);
     grid->setColumnMinimumWidth(0, 60);
     m_borderWidth = new NumberBox(group);
@@ -178,7 +164,7 @@ QWidget* AspectDialog::BorderGroup()
 
 QWidget* AspectDialog::BackgroundGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Cell background"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Cell background"), this);
     auto* grid = new QGridLayout(group);
     grid->setColumnMinimumWidth(0, 60);
     m_background = Options("back", grid, 0, group);
@@ -190,7 +176,7 @@ QWidget* AspectDialog::BackgroundGroup()
 
 QWidget* AspectDialog::PreviewGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Preview"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Preview"), this);
     auto* layout = new QVBoxLayout(group);
     m_preview = new AspectPreview(m_aspect, group);
     m_preview->setObjectName(QStringLiteral("preview"));
@@ -201,7 +187,7 @@ QWidget* AspectDialog::PreviewGroup()
 
 QWidget* AspectDialog::TitleGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Title/Description"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Title/Description"), this);
     auto* grid = new QGridLayout(group);
     grid->setColumnMinimumWidth(0, 76);
     grid->setVerticalSpacing(8);
@@ -231,7 +217,7 @@ QWidget* AspectDialog::TitleGroup()
     grid->addWidget(FieldLabel(QStringLiteral("Text color:"), m_titleForeColour, group), 2, 0);
     grid->addWidget(m_titleForeColour, 2, 1, Qt::AlignLeft);
 
-    QGroupBox* background = Group(QStringLiteral("Title background"), group);
+    QGroupBox* background = DialogGroup(QStringLiteral("Title background"), group);
     auto* inner = new QGridLayout(background);
     inner->setColumnMinimumWidth(0, 60);
     m_titleBackground = Options("titleBack", inner, 0, background);

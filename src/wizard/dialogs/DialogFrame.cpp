@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +36,20 @@ void ConnectHelp(HelpDialog& dialog)
         box.SetOwner(&dialog);
         BrowserLauncher(OpenInBrowser, box).ShowHelp(topic);
     });
+}
+
+QGroupBox* DialogGroup(const QString& caption, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setAccessibleName(caption);
+    return group;
+}
+
+QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 void FinishDialog(QDialog* dialog, QLayout* content)

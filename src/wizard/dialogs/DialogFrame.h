@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
 class QLayout;
 
 namespace pagestead {
@@ -24,6 +26,11 @@ private:
 
 // Opens the help page of the dialog's topic in the browser when it asks for it.
 void ConnectHelp(HelpDialog& dialog);
+
+// A group box of a dialog, named by its caption for a screen reader.
+QGroupBox* DialogGroup(const QString& caption, QWidget* parent);
+// The label of a field, which Alt and the label's marked letter (and a screen reader) tie to it.
+QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent);
 
 // The frame the wizard's dialogs share: content over "&Ok" (the default button, also Enter)
 // and "&Cancel" (also Escape), named "ok" and "cancel", which accept and reject the dialog;

@@ -205,8 +205,7 @@ HitCounterDialog::HitCounterDialog(QWidget* parent) : HelpDialog(HELP_TOPIC, par
 
 QWidget* HitCounterDialog::StyleGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Style"), this);
-    group->setAccessibleName(group->title());
+    QGroupBox* group = DialogGroup(QStringLiteral("Style"), this);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
@@ -231,8 +230,7 @@ QWidget* HitCounterDialog::StyleGroup()
 
 QWidget* HitCounterDialog::SettingsGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Settings"), this);
-    group->setAccessibleName(group->title());
+    QGroupBox* group = DialogGroup(QStringLiteral("Settings"), this);
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(8);
 

@@ -62,8 +62,7 @@ ImageBrowserDialog::ImageBrowserDialog(const classObjBrowser& browser, WizardDia
     setObjectName(QStringLiteral("frmImageBrowser"));
     setWindowTitle(QStringLiteral("Image browser settings"));
 
-    auto* tiles = new QGroupBox(QStringLiteral("Thumbnails"), this);
-    tiles->setAccessibleName(tiles->title());
+    QGroupBox* tiles = DialogGroup(QStringLiteral("Thumbnails"), this);
     auto* tileGrid = new QGridLayout;
     m_perRow = AddNumber(tileGrid, QStringLiteral("Images per row:"), "ImagePerRow", 1, 10);
     m_margin = AddNumber(tileGrid, QStringLiteral("Outer margin:"), "BorderWidth", 1, 20);
@@ -77,8 +76,7 @@ ImageBrowserDialog::ImageBrowserDialog(const classObjBrowser& browser, WizardDia
     tileRow->addSpacing(16);
     tileRow->addWidget(m_preview, 0, Qt::AlignTop);
 
-    auto* popUp = new QGroupBox(QStringLiteral("Enlarged image"), this);
-    popUp->setAccessibleName(popUp->title());
+    QGroupBox* popUp = DialogGroup(QStringLiteral("Enlarged image"), this);
     auto* popGrid = new QGridLayout(popUp);
     m_popUp = AddCheck(popGrid, QStringLiteral("Create a link to enlarged image:"), "CreatePopUp");
     m_popWidth = AddNumber(popGrid, QStringLiteral("Width:"), "PopWidth", 200, 1280);

@@ -185,13 +185,6 @@ void RefuseFieldSeparator(QLineEdit* box)
     });
 }
 
-QLabel* FieldLabel(const QString& caption, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 QToolButton* BrowseButton(const char* name, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new QToolButton(parent);

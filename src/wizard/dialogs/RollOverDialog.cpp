@@ -34,13 +34,6 @@ int ShownMode(int mode)
     return mode >= MODE_SCROLL && mode <= MODE_ALTERNATE ? mode : MODE_SCROLL;
 }
 
-QGroupBox* Group(const QString& caption, QWidget* parent)
-{
-    auto* group = new QGroupBox(caption, parent);
-    group->setAccessibleName(caption);
-    return group;
-}
-
 // A numeric field with its label in a row of grid.
 NumberBox* NumberField(const QString& caption, const char* name, int minimum, int maximum, QGridLayout* grid, int row,
                        QWidget* parent)
@@ -243,7 +236,7 @@ QButtonGroup* RollOverDialog::OptionGroup(QWidget* group, const char* name, cons
 
 QWidget* RollOverDialog::EnableGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Enable"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Enable"), this);
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(8);
     m_enabled = new QCheckBox(QStringLiteral("Enable RollOver"), group);
@@ -255,7 +248,7 @@ QWidget* RollOverDialog::EnableGroup()
 
 QWidget* RollOverDialog::TypeGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Type"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Type"), this);
     m_mode =
         OptionGroup(group, "mode", {QStringLiteral("Scroll"), QStringLiteral("Slide"), QStringLiteral("Alternate")});
     return group;
@@ -263,14 +256,14 @@ QWidget* RollOverDialog::TypeGroup()
 
 QWidget* RollOverDialog::DirectionGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Direction"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Direction"), this);
     m_direction = OptionGroup(group, "direction", {QStringLiteral("Up"), QStringLiteral("Down")});
     return group;
 }
 
 QWidget* RollOverDialog::OptionsGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Options"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Options"), this);
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(8);
     m_speed = NumberField(QStringLiteral("Scroll delay:"), "speed", MIN_SPEED, MAX_SPEED, grid, 0, group);
@@ -283,7 +276,7 @@ QWidget* RollOverDialog::OptionsGroup()
 
 QWidget* RollOverDialog::PreviewGroup()
 {
-    QGroupBox* group = Group(QStringLiteral("Preview"), this);
+    QGroupBox* group = DialogGroup(QStringLiteral("Preview"), this);
     auto* layout = new QVBoxLayout(group);
     m_preview = new RollOverPreview(group);
     m_preview->setObjectName(QStringLiteral("preview"));
