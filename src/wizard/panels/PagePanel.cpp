@@ -172,18 +172,8 @@ QPixmap PagePanel::Picture(const QString& key, bool enabled) const
 
 VaButton* PagePanel::AddTool(const QString& key, const QString& tip)
 {
-    auto* button = new VaButton(this);
-    StyleButton(button, PAGE_COLOUR);
-    button->setObjectName(key);
-    button->SetCaption(QString());
-    button->setToolTip(tip);
-    button->setFixedSize(TOOL_SIZE, TOOL_SIZE);
-    button->SetImageX((TOOL_SIZE - 20) / 2);
-    button->SetImageY((TOOL_SIZE - 20) / 2);
-    button->SetTextDelta(1);
     const QString picture = key == QLatin1String("Effect") ? QStringLiteral("EffectOff") : key;
-    button->SetImageUp(Picture(picture, true));
-    button->SetImageDisabled(Picture(picture, false));
+    VaButton* button = ToolButton(this, key, tip, TOOL_SIZE, Picture(picture, true), Picture(picture, false));
     m_tools[key] = button;
     return button;
 }

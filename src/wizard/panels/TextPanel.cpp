@@ -233,18 +233,9 @@ TextPanel::TextPanel(WizardContext& context, QWidget* parent) : WizardPanel(50, 
 
 VaButton* TextPanel::AddTool(const QString& key, const QString& tip, int style)
 {
-    auto* button = new VaButton(this);
-    StyleButton(button, PAGE_COLOUR);
-    button->setObjectName(key);
-    button->SetCaption(QString());
-    button->setToolTip(tip);
+    VaButton* button = ToolButton(this, key, tip, TOOL_SIZE, ToolPicture(key, true, devicePixelRatioF()),
+                                  ToolPicture(key, false, devicePixelRatioF()));
     button->SetStyle(style);
-    button->setFixedSize(TOOL_SIZE, TOOL_SIZE);
-    button->SetImageX((TOOL_SIZE - PICTURE_SIZE) / 2);
-    button->SetImageY((TOOL_SIZE - PICTURE_SIZE) / 2);
-    button->SetTextDelta(1);
-    button->SetImageUp(ToolPicture(key, true, devicePixelRatioF()));
-    button->SetImageDisabled(ToolPicture(key, false, devicePixelRatioF()));
     m_tools[key] = button;
     return button;
 }

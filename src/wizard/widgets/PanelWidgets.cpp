@@ -50,6 +50,24 @@ VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& 
     return button;
 }
 
+VaButton* ToolButton(QWidget* parent, const QString& key, const QString& tip, int size, const QPixmap& picture,
+                     const QPixmap& disabledPicture)
+{
+    auto* button = new VaButton(parent);
+    StyleButton(button, PAGE_COLOUR);
+    button->setObjectName(key);
+    button->SetCaption(QString());
+    button->setToolTip(tip);
+    button->setFixedSize(size, size);
+    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    button->SetImageX(static_cast<qint16>((size - pictureSize.width()) / 2));
+    button->SetImageY(static_cast<qint16>((size - pictureSize.height()) / 2));
+    button->SetTextDelta(1);
+    button->SetImageUp(picture);
+    button->SetImageDisabled(disabledPicture);
+    return button;
+}
+
 VaButton* BrowseButton(QWidget* parent)
 {
     VaButton* button = CommandButton(QStringLiteral("..."), parent, 40);

@@ -22,6 +22,10 @@ VaButton* BigButton(const QString& caption, const QPixmap& picture, QSize size, 
 VaButton* CommandButton(const QString& caption, QWidget* parent, int width = 120, int height = 32);
 // A named button of the given Style (push, option ...) and size, caption centred.
 VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& name, int style, QSize size);
+// A square picture button of a panel's toolbar, size pixels wide, named key, with its tip and
+// its picture (and the faint picture shown while it is disabled) centred.
+VaButton* ToolButton(QWidget* parent, const QString& key, const QString& tip, int size, const QPixmap& picture,
+                     const QPixmap& disabledPicture);
 
 // The colours of the window's buttons (0x00BBGGRR): the panel background they sit on, the
 // caption, and the caption of a disabled button.
