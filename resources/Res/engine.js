@@ -1447,6 +1447,89 @@
   };
 
   // ---------------------------------------------------------------------------------------
+  // Texts
+
+  // A text object's paragraphs are blocks right inside its cell, each run in a FONT with its
+  // face and a SPAN with its colour and size in points. The wizard's editor, whose layout gave
+  // the cell its height, draws a size in whole pixels, makes each line as tall as its own
+  // runs, and draws a superscript or subscript at two thirds of its run's size (whole points,
+  // rounded down) without making its line taller. The page does the same, so that the lines
+  // break where the editor broke them and none is cut off at the foot of the cell.
+  const TEXT_BLOCK = 'td > div:has(> font[face])';
+  const TEXT_STYLE = `
+${TEXT_BLOCK} { line-height: 0; }
+${TEXT_BLOCK} span, ${TEXT_BLOCK} span * { line-height: normal; }
+${TEXT_BLOCK} :is(sup, sub) { position: relative; vertical-align: baseline; line-height: 0; }
+${TEXT_BLOCK} sup { top: -0.56em; }
+${TEXT_BLOCK} sub { top: 0.19em; }
+`;
+
+  // What a browser without the face falls back on: the faces the editor falls back on where
+  // it lacks a face (Verdana and Tahoma are drawn as DejaVu Sans, Georgia as DejaVu Serif),
+  // then the generic family of the same kind.
+  function fallbackFamilies(face) {
+    if (/mono|courier|consol|monaco/i.test(face)) return '"DejaVu Sans Mono", monospace';
+    if (/sans/i.test(face)) return '"DejaVu Sans", sans-serif';
+    if (/serif|georgia|garamond|times|palatino|antiqua|cambria|constantia|bookman|schoolbook/i.test(face)) {
+      return '"DejaVu Serif", serif';
+    }
+    return '"DejaVu Sans", sans-serif';
+  }
+
+  function pointsToPixels(points) {
+    return Math.round(points * 4 / 3);
+  }
+
+  // The height of a line of the element's font at line-height normal, by font.
+  const normalLineHeights = new Map();
+
+  function normalLineHeight(el) {
+    const style = getComputedStyle(el);
+    const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    if (!normalLineHeights.has(font)) {
+      const probe = doc.createElement('span');
+      probe.textContent = 'x';
+      probe.style.cssText = 'display: inline-block; position: absolute; visibility: hidden; line-height: normal';
+      probe.style.font = font;
+      doc.body.appendChild(probe);
+      normalLineHeights.set(font, probe.getBoundingClientRect().height);
+      probe.remove();
+    }
+    return normalLineHeights.get(font);
+  }
+
+  function layOutTexts() {
+    const style = doc.createElement('style');
+    style.textContent = TEXT_STYLE;
+    (doc.head || doc.documentElement).appendChild(style);
+    for (const font of doc.querySelectorAll(`${TEXT_BLOCK} font[face]`)) {
+      const face = font.getAttribute('face').trim();
+      if (face) font.style.fontFamily = `"${face.replace(/["\\]/g, '\\$&')}", ${fallbackFamilies(face)}`;
+    }
+    const cells = new Set();
+    for (const span of doc.querySelectorAll(`${TEXT_BLOCK} span[style*="font-size"]`)) {
+      const size = /^\s*(\d+(?:\.\d+)?)pt\s*$/.exec(span.style.fontSize);
+      if (!size) continue;
+      const points = Math.round(parseFloat(size[1]));
+      span.style.fontSize = pointsToPixels(points) + 'px';
+      const scripts = pointsToPixels(Math.floor(points * 2 / 3)) + 'px';
+      for (const script of span.querySelectorAll('sup, sub')) script.style.fontSize = scripts;
+      cells.add(span.closest('td'));
+    }
+    // A browser rounds a font's ascent, descent and gap each to whole pixels, the editor only
+    // their sum, upwards: a line can come out one pixel taller here. Where that would push the
+    // last line out of the cell, the lines of that text are drawn a pixel closer.
+    for (const cell of cells) {
+      const table = cell.closest('table');
+      const box = table && table.parentElement;
+      if (!box || table.offsetHeight <= box.clientHeight) continue;
+      const runs = [...cell.querySelectorAll(`${TEXT_BLOCK} span, ${TEXT_BLOCK} span :not(sup, sub, img)`)];
+      const heights = runs.map(normalLineHeight);
+      runs.forEach((run, i) => { run.style.lineHeight = Math.max(1, heights[i] - 1) + 'px'; });
+    }
+  }
+
+  // ---------------------------------------------------------------------------------------
   // Older markup
 
   const SHADOW = /DXImageTransform\.Microsoft\.Shadow\s*\(([^)]*)\)/i;
@@ -1520,6 +1603,7 @@
   installBaseStyle();
   startPageEnter();
   whenParsed(() => {
+    layOutTexts();
     upgradeMarkup();
     initMenu();
     initTips();

@@ -71,8 +71,8 @@ bool classObjText::BuildHTML(const classSite& oSite, const classPage& oPage)
 
 int classObjText::MeasureWidthTwips(const classSite& oSite, const classPage& oPage) const
 {
-    // Laid out 60 twips wider than the object, wrapping 60 twips further still.
-    return oPage.GetObjectWidth(oSite, *this) * 15 + 60 + 60;
+    // Laid out at the width the page gives the text, where a browser wraps its lines.
+    return oPage.GetObjectWidth(oSite, *this) * 15;
 }
 
 void classObjText::AddMeasureJobs(const classSite& oSite, const classPage& oPage,

@@ -78,7 +78,11 @@ function measure(text) {
         if (own.display === 'block' && block === element && e !== element) block = e;
         if (own.textDecorationLine.includes('underline')) underline = true;
         if (e.tagName === 'A' && href === null) href = e.getAttribute('href');
+        // Raised or lowered by the alignment or, as the page scripts draw it, by its position.
         if (offset === 'baseline' && ['super', 'sub'].includes(own.verticalAlign)) offset = own.verticalAlign;
+        const shift = own.position === 'relative' ? parseFloat(own.top) : 0;
+        if (offset === 'baseline' && e.tagName === 'SUP' && shift < 0) offset = 'super';
+        if (offset === 'baseline' && e.tagName === 'SUB' && shift > 0) offset = 'sub';
       }
       if (style.display === 'block') block = element;
       // A superscript or subscript is drawn smaller in both; its size is that of its parent.
@@ -133,6 +137,48 @@ test('every run of the text shows as the editor showed it', async () => {
     }
   }
   assert.deepEqual(differences, []);
+});
+
+// The lines of the text's cell, each as the text of its characters with blanks squeezed: a
+// character begins a line when it stands left of the one before or wholly below it.
+function linesOfTextCell(firstWords) {
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  let cell = null;
+  for (let node = walker.nextNode(); node && !cell; node = walker.nextNode()) {
+    if (node.data.includes(firstWords)) cell = node.parentElement.closest('td');
+  }
+  if (!cell) return { lines: [], cut: [] };
+  const lines = [];
+  let previous = null;
+  const range = document.createRange();
+  const inCell = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+  for (let node = inCell.nextNode(); node; node = inCell.nextNode()) {
+    for (let i = 0; i < node.data.length; ++i) {
+      if (/\s/.test(node.data[i])) {
+        if (lines.length) lines[lines.length - 1] += ' ';
+        continue;
+      }
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const box = range.getBoundingClientRect();
+      if (!previous || box.left < previous.left - 0.5 || box.top >= previous.bottom - 0.5) lines.push('');
+      lines[lines.length - 1] += node.data[i];
+      previous = box;
+    }
+  }
+  // What of the text lies outside the cell's box, which hides it.
+  const box = cell.closest('table').parentElement.getBoundingClientRect();
+  const cut = [...cell.querySelectorAll('span, img')]
+    .map((el) => el.getBoundingClientRect())
+    .filter((r) => r.height > 0 && (r.top < box.top - 0.5 || r.bottom > box.bottom + 0.5))
+    .map((r) => `${r.top}..${r.bottom} outside ${box.top}..${box.bottom}`);
+  return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), cut };
+}
+
+test('the lines break where the editor broke them and none is cut off', async () => {
+  const { lines, cut } = await page.evaluate(linesOfTextCell, shown.lines[0].split(' ').slice(0, 2).join(' '));
+  assert.deepEqual(lines, shown.lines);
+  assert.deepEqual(cut, []);
 });
 
 test('the pictures show at the size the editor shows them', async () => {

@@ -73,5 +73,19 @@ TEST_F(TextPictures, APictureThatCannotBeSavedBecomesTheErrorTextAndTheRestGoesO
         << html;
 }
 
+using TextObject = TextPictures;
+
+// The page draws the text in its cell's width: a line one character wider than that wraps
+// there, though it would fit in a few pixels more.
+TEST_F(TextObject, ItsHeightIsThatOfTheLinesAtTheWidthOfItsCell)
+{
+    const int width = page.GetObjectWidth(site, text);
+    const int perLine = width * 15 / test::FakeTextMeasurer::CHARACTER_WIDTH_TWIPS;
+    ASSERT_GT((width + 8) * 15 / test::FakeTextMeasurer::CHARACTER_WIDTH_TWIPS, perLine);
+    Build("\\f0 \\fs20 " + std::string(perLine - 2, 'a') + " bb");
+    EXPECT_EQ(measurer.RichTextWidths, std::vector<int>{width * 15});
+    EXPECT_EQ(text.Height_Content, 27);  // two lines of Arial 10: 400 twips
+}
+
 }  // namespace
 }  // namespace pagestead

@@ -16,6 +16,7 @@
 #include "wizard/panels/TextPanel.h"
 #include "wizard/widgets/RichTextEditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace pagestead;
 using namespace pagestead::test;
@@ -108,7 +110,19 @@ QJsonObject ShownByEditor(const QTextDocument& document, const classObjText& tex
             runs.push_back(run);
         }
     }
-    return QJsonObject{{"page", "index.html"}, {"runs", runs}, {"pictures", pictures}};
+    // The text of each line as the editor breaks it, pictures left out, blanks squeezed.
+    QJsonArray lines;
+    document.documentLayout()->documentSize();  // laid out now if not yet
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString shown = block.text().mid(line.textStart(), line.textLength());
+            shown.remove(QChar(QChar::ObjectReplacementCharacter));
+            lines.push_back(shown.simplified());
+        }
+    }
+    return QJsonObject{{"page", "index.html"}, {"runs", runs}, {"pictures", pictures}, {"lines", lines}};
 }
 
 }  // namespace
@@ -258,6 +272,12 @@ private slots:
         for (qsizetype i = 0; i < typed["runs"].toArray().size(); ++i)
             QCOMPARE(compact(shown["runs"].toArray()[i]), compact(typed["runs"].toArray()[i]));
         QCOMPARE(shown["pictures"], typed["pictures"]);
+        // Lines break at the width the page gives the text, not at the editor's own width.
+        QCOMPARE(shown["lines"], typed["lines"]);
+        QCOMPARE(shown["lines"].toArray(),
+                 (QJsonArray{"Arial default words Sans twelve words Bold words Italic words Underlined", "words",
+                             "Centred serif words Coloured wordsRaisedLowered", "Other page link small right words",
+                             "Justified words after picture"}));
         const QJsonArray runs = shown["runs"].toArray();
         const auto run = [&](const QString& text) {
             for (const QJsonValue& value : runs)

@@ -258,6 +258,7 @@ void TextPanel::Prepare()
         families.removeDuplicates();
         m_fontNames->addItems(families);
     }
+    m_editor->SetLineWidth(Context().CurrentPage().GetObjectWidth(Context().Site(), *text));
     m_editor->SetStoredText(text->Text);
     const QString name = m_editor->SelFontName();
     if (name.isEmpty() || name.compare(QLatin1String("SYSTEM"), Qt::CaseInsensitive) == 0) {

@@ -3,15 +3,19 @@
 #include "objects/richtext/RichTextReader.h"
 #include "objects/richtext/RichTextWriter.h"
 #include "platform/PictureData.h"
+#include "platform/PlatformFonts.h"
 #include "platform/QtColour.h"
 #include "platform/RichTextDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -57,6 +61,8 @@ RichTextEditor::RichTextEditor(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setTabChangesFocus(false);
     document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    // Laid out as a build measures it, whatever the screen's resolution.
+    document()->documentLayout()->setPaintDevice(MeasuringDevice());
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_loading)
             m_changed = true;
@@ -65,6 +71,28 @@ RichTextEditor::RichTextEditor(QWidget* parent) : QTextEdit(parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextEditor::StateChanged);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextEditor::StateChanged);
     connect(document(), &QTextDocument::undoAvailable, this, &RichTextEditor::StateChanged);
+}
+
+void RichTextEditor::SetLineWidth(int pixels)
+{
+    if (pixels <= 0) {
+        setLineWrapMode(WidgetWidth);
+        return;
+    }
+    setLineWrapMode(FixedPixelWidth);
+    setLineWrapColumnOrWidth(pixels + 2 * static_cast<int>(std::ceil(document()->documentMargin())));
+}
+
+void RichTextEditor::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (lineWrapMode() != FixedPixelWidth)
+        return;
+    const int margin = static_cast<int>(std::ceil(document()->documentMargin()));
+    const int x = lineWrapColumnOrWidth() - margin - horizontalScrollBar()->value();
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    painter.drawLine(x, 0, x, viewport()->height());
 }
 
 void RichTextEditor::SetStoredText(const std::string& stored)

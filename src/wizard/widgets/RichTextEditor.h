@@ -29,6 +29,10 @@ public:
     // The content in the stored form; setting it empties the undo steps, puts the caret at
     // the start with nothing selected and clears the changed flag. An empty text stays empty.
     void SetStoredText(const std::string& stored);
+    // Lines break at this width in pixels, the width the page gives the text, so that they
+    // break where the page breaks them, with the edge shown; 0 or less: at the editor's own
+    // width.
+    void SetLineWidth(int pixels);
     std::string StoredText() const;
     QString PlainText() const;
 
@@ -91,6 +95,8 @@ protected:
     // The link tag of the character after position; 0 at the end of a paragraph or on no link.
     int LinkAt(int position) const;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Draws the right edge of the line width as a dotted line.
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Copied text carries its stored form as well, so that pasting it here keeps its
     // formatting, link marks and pictures; other texts are pasted as plain text.
