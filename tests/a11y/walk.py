@@ -4,7 +4,9 @@
 Starts a copy of the staged program folder under its own Xvfb and accessibility bus, lists
 every control of each panel it visits with its role and name (failing on a control without a
 name), and walks from the Welcome panel to the build panel on the demo project twice: once by
-AT-SPI actions alone, once by the keyboard alone (Tab and Space through xdotool).
+AT-SPI actions alone, once by the keyboard alone (Tab and Space through xdotool). On the way
+through the demo's pages the first walk opens one object of each kind from the page grid (the
+arrow keys and Enter) and lists the controls of its panel too.
 
     /usr/bin/python3 tests/a11y/walk.py build/Pagestead
 
@@ -23,6 +25,7 @@ CONTROLS = {"push button", "toggle button", "radio button", "check box", "text",
             "combo box", "spin button", "tree", "tree table", "table", "list", "list box",
             "menu item", "page tab", "slider"}
 BUILD_PANEL_FIELD = "Export folder:"  # the text box that only the build panel has
+OBJECT_KINDS = 7  # text, picture, animation, video, table, gallery, slide show: all in the demo
 STEPS = 40  # Next presses at most; the demo's pages are walked one by one
 TIMEOUT = 20.0  # seconds to wait for the program to answer a step
 
@@ -86,18 +89,21 @@ def panel_title(app):
 
 
 def focused(app):
-    """The control with the keyboard focus. Items of lists and trees are left out: the current
-    item of a view may keep its focused state after the focus has left the view."""
+    """The control with the keyboard focus: the innermost focused node, as a widget whose focus
+    goes on to another (a panel to its main control) says it is focused too. Items of lists and
+    trees are left out: the current item of a view may keep its focused state after the focus
+    has left the view."""
     import pyatspi
+    found = None
     for _, node in walk(app):
         if node.getRoleName() in ("table cell", "list item", "tree item"):
             continue
         try:
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
+                found = node
         except Exception:
             pass
-    return None
+    return found
 
 
 def screen(app):
@@ -183,14 +189,79 @@ def next_panel(app, title, go, timeout=TIMEOUT):
     return panel_title(app)
 
 
-def walk_by_atspi(wizard, nameless):
+def find_named(app, name):
+    for _, node in walk(app):
+        if (node.name or "") == name:
+            return node
+    return None
+
+
+def grid_cursor(grid):
+    """(row, column, what) of the page grid's cursor, from its description "Row r, column c:
+    Text, selected"."""
+    place, _, what = (grid.description or "").partition(": ")
+    numbers = [int(word.rstrip(",")) for word in place.split() if word.rstrip(",").isdigit()]
+    return (numbers[0], numbers[1], what.split(",")[0]) if len(numbers) == 2 else None
+
+
+def visit_object_panels(wizard, app, display, kinds, nameless):
+    """On a page panel: walks the grid's cursor over every cell with the arrow keys and opens,
+    with Enter, the first object of each kind not yet seen; lists the controls of its panel and
+    leaves it with Cancel."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(wizard.process.pid)],
+                            check=True, capture_output=True, text=True, env=wizard.env).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, env=wizard.env)
+    page_title = panel_title(app)
+
+    def grid():
+        return tab_to(app, display, "filler", "Page grid")
+
+    def move(node, key_name):
+        before = grid_cursor(node)
+        key(display, key_name)
+        try:
+            wait_for("the cursor to move", lambda: grid_cursor(node) != before, 1.0)
+        except AssertionError:
+            pass  # at the edge
+        return grid_cursor(node)
+
+    node = grid()
+    for key_name in ["Up"] * 28 + ["Left"] * 5:
+        if grid_cursor(node)[:2] == (1, 1):
+            break
+        move(node, key_name)
+    while True:
+        row = grid_cursor(node)[0]
+        while True:
+            _, _, what = grid_cursor(node)
+            if what != "empty" and what not in kinds:
+                kinds.add(what)
+                title = next_panel(app, page_title, lambda: key(display, "Return"))
+                list_controls(app, title, nameless)
+                next_panel(app, title, lambda: press(find(app, "push button", "Cancel")))
+                node = grid()
+            before = grid_cursor(node)
+            if move(node, "Right") == before:
+                break
+        while grid_cursor(node)[1] > 1 and move(node, "Left")[1] > 1:
+            pass
+        if move(node, "Down")[0] == row:
+            return
+
+
+def walk_by_atspi(wizard, nameless, display):
     app = wizard.app()
     title = panel_title(app)
     visited = []
+    kinds = set()
     for _ in range(STEPS):
         list_controls(app, title, nameless)
         visited.append(title)
+        if len(kinds) < OBJECT_KINDS and find_named(app, "Page grid") is not None:
+            visit_object_panels(wizard, app, display, kinds, nameless)
         if find(app, "text", BUILD_PANEL_FIELD):
+            if len(kinds) < OBJECT_KINDS:
+                raise AssertionError("the object panels opened were only those of %s" % sorted(kinds))
             return visited
         edit = find(app, "radio button", "Edit an existing project")
         if edit is not None:
@@ -288,7 +359,7 @@ def inner(staged):
 
         nameless = set()
         failures = []
-        walks = [("by AT-SPI", "atspi", lambda wizard: walk_by_atspi(wizard, nameless)),
+        walks = [("by AT-SPI", "atspi", lambda wizard: walk_by_atspi(wizard, nameless, display)),
                  ("by keyboard", "keys", lambda wizard: walk_by_keyboard(wizard, display))]
         for label, folder, walk_wizard in walks:
             wizard = Wizard(staged, os.path.join(work, folder), display)

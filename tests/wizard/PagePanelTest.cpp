@@ -524,6 +524,16 @@ private slots:
         QCOMPARE(requested.size(), 2);
         QCOMPARE(requested[1][0].toInt(), 51);
         QCOMPARE(e.w.window.Context().EditedObject(), e.Page().Objects.Find("00_1"));
+
+        // Enter right after tabbing in opens the object under the cursor, not selected yet.
+        AddObject(e.Page(), "00_0", 0, 1, 1);
+        e.Reload();
+        e.w.window.Context().SetEditedObject(nullptr);
+        e.grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e.grid, Qt::Key_Return);
+        QCOMPARE(requested.size(), 3);
+        QCOMPARE(requested[2][0].toInt(), 50);
+        QCOMPARE(e.w.window.Context().EditedObject(), e.Page().Objects.Find("00_0"));
     }
 
     // The cell aspect dialog changes the object only when confirmed.

@@ -522,6 +522,13 @@ void PageGridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: MoveCursor(1, 0); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The object under the cursor, which a user who has only tabbed in has not selected yet.
+        if (const int frame = m_grid.FrameCovering(m_cursorRow, m_cursorColumn);
+            frame >= 0 && frame != m_grid.Selected()) {
+            m_grid.Select(frame);
+            Refresh();
+            emit SelectionChanged();
+        }
         if (m_grid.Selected() >= 0)
             emit EditRequested();
         return;

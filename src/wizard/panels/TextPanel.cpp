@@ -205,6 +205,9 @@ TextPanel::TextPanel(WizardContext& context, QWidget* parent) : WizardPanel(50, 
     for (int size : FONT_SIZES)
         m_fontSizes->addItem(QString::number(size));
     m_fontSizes->setMinimumWidth(60);
+    // What is typed goes to the box inside, which a screen reader names on its own.
+    m_fontNames->lineEdit()->setAccessibleName(m_fontNames->accessibleName());
+    m_fontSizes->lineEdit()->setAccessibleName(m_fontSizes->accessibleName());
     second->addWidget(m_fontNames);
     second->addWidget(m_fontSizes);
     second->addSpacing(8);

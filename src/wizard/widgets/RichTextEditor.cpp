@@ -58,6 +58,7 @@ RichTextEditor::RichTextEditor(QWidget* parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("atxText"));
     setAccessibleName(QStringLiteral("Text"));
+    viewport()->setAccessibleName(accessibleName());
     setAcceptRichText(false);
     setTabChangesFocus(false);
     document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
