@@ -1554,6 +1554,46 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
 
   const HAND = /cursor\s*:\s*hand\b/gi;
 
+  // A video or a sound in an EMBED, which today's browsers no longer hand to a player: the
+  // VIDEO or AUDIO element that plays the same file, as large, looping and with controls as
+  // the EMBED asked. A browser that refuses to start a sound by itself gets the video muted,
+  // or shows the controls, so that nothing is left that cannot be started.
+  const VIDEO_FILE = /\.(mp4|m4v|webm|ogv|ogg|mov|mpe?g|avi|wmv|asf)$/i;
+  const AUDIO_FILE = /\.(mp3|m4a|aac|wav|oga|opus|flac|wma|mid|midi)$/i;
+
+  function upgradeMedia(embed) {
+    const source = (embed.getAttribute('src') || '').replace(/\\/g, '/');
+    const file = source.split(/[?#]/)[0];
+    const isVideo = VIDEO_FILE.test(file);
+    if (!isVideo && !AUDIO_FILE.test(file)) return;
+    const flag = (name) => /^(true|yes|1|-1)$/i.test((embed.getAttribute(name) || '').trim());
+    const media = doc.createElement(isVideo ? 'video' : 'audio');
+    media.src = source;
+    for (const side of ['width', 'height']) {
+      const pixels = parseInt(embed.getAttribute(side), 10);
+      if (pixels > 0) media.style[side] = pixels + 'px';
+    }
+    media.loop = flag('loop');
+    media.controls = flag('showcontrols');
+    media.hidden = flag('hidden');
+    media.playsInline = true;
+    media.preload = 'metadata';
+    embed.replaceWith(media);
+    if (!flag('autostart') || media.hidden) return;
+    media.autoplay = true;
+    const started = media.play();
+    if (started && started.catch) {
+      started.catch(() => {
+        if (isVideo && !media.controls) {
+          media.muted = true;
+          media.play().catch(() => { media.controls = true; });
+        } else {
+          media.controls = true;
+        }
+      });
+    }
+  }
+
   function upgradeMarkup() {
     for (const el of doc.querySelectorAll('[style]')) {
       const text = el.getAttribute('style');
@@ -1569,6 +1609,7 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
     for (const el of doc.querySelectorAll('embed[hidden]')) {
       if (/^(false|no|0)$/i.test(el.getAttribute('hidden').trim())) el.removeAttribute('hidden');
     }
+    for (const el of doc.querySelectorAll('embed[src]')) upgradeMedia(el);
     // Pictures and boxes that act on a click (slide-show buttons, gallery tiles) take the
     // keyboard focus and answer Enter and Space.
     for (const el of doc.querySelectorAll('[onclick]:not(a):not(button):not(input):not([tabindex])')) {

@@ -1,6 +1,6 @@
 // The demo project built with pagestead-cli and shown in headless Chromium: every page loads
 // without a script error, the menu opens by mouse, touch and keyboard and leads to its
-// pages, tool-tips and pop-up windows work.
+// pages, tool-tips and pop-up windows work, videos and sounds play.
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -188,6 +188,39 @@ describe('the demo site in Chromium', () => {
     // The page that opened it is still there.
     assert.equal(new URL(page.url()).pathname, '/index.html');
     await context.close();
+    assert.deepEqual(errors.script, []);
+  });
+
+  test('a video and a sound play in the elements of today, at their size, with their controls', async () => {
+    const { context, page, errors } = await open();
+    const players = {};
+    for (const name of ['classes.html', 'fair.html']) {
+      await page.goto(server.url(name));
+      await page.waitForFunction(() => [...document.querySelectorAll('video, audio')].every((m) => m.readyState >= 1));
+      players[name] = await page.evaluate(() => ({
+        embeds: document.querySelectorAll('embed:not([type="application/x-shockwave-flash"])').length,
+        media: [...document.querySelectorAll('video, audio')].map((m) => ({
+          kind: m.tagName.toLowerCase(),
+          file: new URL(m.currentSrc).pathname,
+          width: m.getBoundingClientRect().width,
+          height: m.getBoundingClientRect().height,
+          loop: m.loop,
+          controls: m.controls,
+          playable: m.duration > 0
+        }))
+      }));
+    }
+    await context.close();
+    assert.deepEqual(players, {
+      'classes.html': {
+        embeds: 0,
+        media: [{ kind: 'video', file: '/images/kneading.mp4', width: 480, height: 270, loop: false, controls: true, playable: true }]
+      },
+      'fair.html': {
+        embeds: 0,
+        media: [{ kind: 'audio', file: '/images/fair-music.mp3', width: 300, height: 45, loop: false, controls: true, playable: true }]
+      }
+    });
     assert.deepEqual(errors.script, []);
   });
 });
