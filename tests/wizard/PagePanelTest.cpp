@@ -498,6 +498,9 @@ private slots:
             e.w.window.Cancel();
             QCOMPARE(e.w.window.CurrentPanel(), 7);
             QVERIFY(e.w.window.Context().EditedObject() == nullptr);
+            // Back on the page, the object just edited is still the selected one.
+            QCOMPARE(e.Tool("EditObj")->State(), int(VaButton::StateEnabled));
+            QVERIFY(e.grid->accessibleDescription().endsWith(QStringLiteral(", selected")));
         }
     }
 
@@ -525,15 +528,21 @@ private slots:
         QCOMPARE(requested[1][0].toInt(), 51);
         QCOMPARE(e.w.window.Context().EditedObject(), e.Page().Objects.Find("00_1"));
 
-        // Enter right after tabbing in opens the object under the cursor, not selected yet.
-        AddObject(e.Page(), "00_0", 0, 1, 1);
-        e.Reload();
-        e.w.window.Context().SetEditedObject(nullptr);
-        e.grid->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(e.grid, Qt::Key_Return);
-        QCOMPARE(requested.size(), 3);
-        QCOMPARE(requested[2][0].toInt(), 50);
-        QCOMPARE(e.w.window.Context().EditedObject(), e.Page().Objects.Find("00_0"));
+        // On a page opened for the first time the cursor stands on the first cell, its object
+        // not selected yet: Enter right after tabbing in opens that object.
+        PageEditor next(2, 2, {"pg1"});
+        classPage* other = next.Site().Pages.Find("pg1");
+        QVERIFY(other != nullptr);
+        AddObject(*other, "00_0", 0, 1, 1);
+        next.w.window.Next();
+        QCOMPARE(&next.Page(), other);
+        QSignalSpy opened(next.panel, &WizardPanel::PanelRequested);
+        next.grid->setFocus(Qt::TabFocusReason);
+        QCOMPARE(next.Tool("EditObj")->State(), int(VaButton::StateDisabled));
+        QTest::keyClick(next.grid, Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0][0].toInt(), 50);
+        QCOMPARE(next.w.window.Context().EditedObject(), other->Objects.Find("00_0"));
     }
 
     // The cell aspect dialog changes the object only when confirmed.

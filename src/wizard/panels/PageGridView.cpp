@@ -154,6 +154,12 @@ void PageGridView::Reset(bool newPage)
     Refresh();
 }
 
+void PageGridView::SelectAtCursor()
+{
+    if (m_grid.HasPage())
+        SetCursorCell(m_cursorRow, m_cursorColumn);
+}
+
 void PageGridView::Refresh()
 {
     SyncScrollBar();
@@ -661,7 +667,8 @@ void PageGridView::PaintCursor(QPainter& p) const
 {
     if (!hasFocus() || Dragging())
         return;
-    const TwipsRect cell = m_grid.FrameRect(CellRect{m_cursorRow, m_cursorColumn, 1, 1});
+    // Around the whole object the cursor stands on, else around its cell.
+    const TwipsRect cell = m_grid.FrameRect(CursorDrop().cells);
     const QRectF box = Crisp(ToWidget(TwipsRect{cell.left - 30, cell.top - 30, cell.width + 60, cell.height + 60}));
     QPen pen(FOCUS, 2, Qt::DashLine);
     pen.setDashPattern({3, 2});

@@ -27,6 +27,8 @@ public:
     // cursor on the first cell for a page shown anew (else kept within the grid), the scroll
     // bar set from the model.
     void Reset(bool newPage = false);
+    // Selects the object under the cursor (none on an empty cell).
+    void SelectAtCursor();
     // After the frames changed: redrawn, the scroll bar and the description brought up to date.
     void Refresh();
 

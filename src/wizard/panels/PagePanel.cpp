@@ -195,7 +195,13 @@ void PagePanel::Prepare()
     m_currentPage->setText(QStringLiteral("Current page: ") + QString::fromStdString(path));
     m_grid.Load(page);
     m_pasteCell = -1;
-    m_view->Reset(true);
+    // Back from an object's panel, or on the same page again, the cursor stays where it was
+    // and the object under it is selected.
+    const bool samePage = m_shownPage == page.Key;
+    m_shownPage = page.Key;
+    m_view->Reset(!samePage);
+    if (samePage)
+        m_view->SelectAtCursor();
     const QString effect = page.MainEffect == 0 ? QStringLiteral("EffectOff") : QStringLiteral("EffectOn");
     m_tools.at(QStringLiteral("Effect"))->SetImageUp(Picture(effect, true));
     m_tools.at(QStringLiteral("Effect"))->SetImageDisabled(Picture(effect, false));

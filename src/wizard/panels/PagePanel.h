@@ -75,6 +75,7 @@ private:
     QAction* m_horizontal[3] = {};  // "&Left", "&Center", "&Right"
     std::string m_alignKey;         // the object the open alignment menu is for
     int m_pasteCell = -1;
+    std::string m_shownPage;  // the key of the page shown last
 };
 
 }  // namespace pagestead
