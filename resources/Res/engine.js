@@ -1556,8 +1556,9 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
 
   // A video or a sound in an EMBED, which today's browsers no longer hand to a player: the
   // VIDEO or AUDIO element that plays the same file, as large, looping and with controls as
-  // the EMBED asked. A browser that refuses to start a sound by itself gets the video muted,
-  // or shows the controls, so that nothing is left that cannot be started.
+  // the EMBED asked. Where the browser refuses to start a sound by itself, a video without
+  // controls plays muted, a hidden sound starts with the visitor's first click or key, and
+  // any other player shows its controls: nothing is left that cannot be started.
   const VIDEO_FILE = /\.(mp4|m4v|webm|ogv|ogg|mov|mpe?g|avi|wmv|asf)$/i;
   const AUDIO_FILE = /\.(mp3|m4a|aac|wav|oga|opus|flac|wma|mid|midi)$/i;
 
@@ -1579,12 +1580,21 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
     media.playsInline = true;
     media.preload = 'metadata';
     embed.replaceWith(media);
-    if (!flag('autostart') || media.hidden) return;
+    if (!flag('autostart')) return;
     media.autoplay = true;
     const started = media.play();
     if (started && started.catch) {
       started.catch(() => {
-        if (isVideo && !media.controls) {
+        if (media.hidden) {
+          // A sound in the background starts with the visitor's first click or key.
+          const start = () => {
+            doc.removeEventListener('pointerdown', start, true);
+            doc.removeEventListener('keydown', start, true);
+            media.play().catch(() => {});
+          };
+          doc.addEventListener('pointerdown', start, true);
+          doc.addEventListener('keydown', start, true);
+        } else if (isVideo && !media.controls) {
           media.muted = true;
           media.play().catch(() => { media.controls = true; });
         } else {

@@ -1,12 +1,13 @@
 // The page scripts (Res/engine.js as the program delivers it) on small pages written here:
-// pop-up windows, tool-tips, Page-Enter transitions, the upgrade of older markup and the
-// slide show.
+// pop-up windows, tool-tips, Page-Enter transitions, the upgrade of older markup (players
+// included) and the slide show.
 import assert from 'node:assert/strict';
 import { copyFile, mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
 import { launchChromium, watchErrors } from './lib/browser.mjs';
-import { PROGRAM_FOLDER } from './lib/config.mjs';
+import { CHROMIUM, CHROMIUM_FLAGS, PROGRAM_FOLDER } from './lib/config.mjs';
 import { serveFolder } from './lib/server.mjs';
 import { removeFolder, tempFolder } from './lib/site.mjs';
 
@@ -48,6 +49,13 @@ const OLD_MARKUP = `<IMG ID="photo" SRC="show/a.svg" WIDTH="80" HEIGHT="60" styl
 <DIV ID="hand" style="cursor:hand">Pointer</DIV>
 <DIV ID="ID_elPage1" class="cMenu">Home</DIV>`;
 
+// Players as the generator writes them: a looping video without its control bar, a sound
+// without it (hidden), a sound with it, and a Flash animation, which stays as it is.
+const MEDIA = `<EMBED WIDTH="160" HEIGHT="90" SRC="media\\clip.mp4" loop=true ShowControls=false autostart=true hidden=false ShowPositionControls=false>
+<EMBED WIDTH="300" HEIGHT="45" SRC="media\\tune.mp3" loop=false ShowControls=false autostart=true hidden=true ShowPositionControls=false>
+<EMBED WIDTH="240" HEIGHT="45" SRC="media\\tune.mp3" loop=false ShowControls=true autostart=true hidden=false ShowPositionControls=false>
+<EMBED src="media\\anim.swf" quality=high Width = "250" Height = "200" TYPE="application/x-shockwave-flash">`;
+
 const TRANSITIONS = [
   { name: 'blend', content: 'blendTrans(Duration=0.5)', shows: 'opacity' },
   ...Array.from({ length: 24 }, (_, t) => ({
@@ -71,6 +79,11 @@ describe('the page scripts', () => {
     await writeFile(path.join(folder, 'show', 'c.svg'), picture('#2980B9', 200, 100));
     await writeFile(path.join(folder, 'plain.html'), page('', OLD_MARKUP));
     await writeFile(path.join(folder, 'show.html'), page('', SLIDE_SHOW));
+    await mkdir(path.join(folder, 'media'));
+    const demoMedia = path.join(PROGRAM_FOLDER, 'Examples', 'media');
+    await copyFile(path.join(demoMedia, 'kneading.mp4'), path.join(folder, 'media', 'clip.mp4'));
+    await copyFile(path.join(demoMedia, 'fair-music.mp3'), path.join(folder, 'media', 'tune.mp3'));
+    await writeFile(path.join(folder, 'media.html'), page('', MEDIA));
     for (const [i, transition] of TRANSITIONS.entries()) {
       await writeFile(path.join(folder, `enter${i}.html`),
         page(`<META http-equiv="Page-Enter" content="${transition.content}">`, '<P>Entering</P>'));
@@ -204,6 +217,52 @@ describe('the page scripts', () => {
     assert.equal(styles.tip, 'hidden');
     await context.close();
     assert.deepEqual(errors.script, []);
+  });
+
+  test('videos and sounds play in the elements of today, and can start where the browser will not start sound', async () => {
+    // A browser that starts nothing with sound before the visitor has clicked or typed.
+    const strict = await chromium.launch({
+      executablePath: CHROMIUM,
+      headless: true,
+      args: [...CHROMIUM_FLAGS, '--autoplay-policy=document-user-activation-required']
+    });
+    try {
+      const context = await strict.newContext({ viewport: { width: 800, height: 600 } });
+      const errors = watchErrors(context);
+      const tab = await context.newPage();
+      await tab.goto(server.url('media.html'));
+      const players = () => tab.evaluate(() => [...document.querySelectorAll('video, audio, embed')].map((m) => ({
+        kind: m.tagName.toLowerCase(),
+        file: new URL(m.src, location.href).pathname,
+        size: m.tagName === 'EMBED' ? null : `${m.style.width} x ${m.style.height}`,
+        loop: m.loop,
+        controls: m.controls,
+        hidden: m.hidden,
+        muted: m.muted,
+        playing: m.paused === false
+      })));
+      await tab.waitForFunction(() => {
+        const [video, hidden, shown] = document.querySelectorAll('video, audio');
+        return video && !video.paused && shown.controls && hidden.readyState >= 1;
+      });
+      const player = (kind, file, size, loop, controls, hidden, muted, playing) =>
+        ({ kind, file, size, loop, controls, hidden, muted, playing });
+      const flash = { kind: 'embed', file: '/media/anim.swf', size: null, loop: undefined, controls: undefined,
+        hidden: false, muted: undefined, playing: false };
+      assert.deepEqual(await players(), [
+        player('video', '/media/clip.mp4', '160px x 90px', true, false, false, true, true),
+        player('audio', '/media/tune.mp3', '300px x 45px', false, false, true, false, false),
+        player('audio', '/media/tune.mp3', '240px x 45px', false, true, false, false, false),
+        flash
+      ]);
+      // The first click starts the sound in the background.
+      await tab.mouse.click(700, 500);
+      await tab.waitForFunction(() => !document.querySelectorAll('audio')[0].paused);
+      await context.close();
+      assert.deepEqual(errors.script, []);
+    } finally {
+      await strict.close();
+    }
   });
 
   test('the slide show steps both ways round its pictures and plays and stops', async () => {
