@@ -31,7 +31,7 @@ std::vector<WizardPanel*> CreateObjectPanels(WizardContext& context, QWidget* pa
         CreateImagePanel(context, parent),
         CreateFlashPanel(context, parent),
         CreateVideoPanel(context, parent),
-        new ObjectPanel(OBJ_TABLE, context, parent),
+        CreateTablePanel(context, parent),
         CreateImageBrowserPanel(context, parent),
         CreateSlideShowPanel(context, parent),
     };

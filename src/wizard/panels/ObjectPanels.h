@@ -23,6 +23,7 @@ WizardPanel* CreateTextPanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateImagePanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateFlashPanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateVideoPanel(WizardContext& context, QWidget* parent);
+WizardPanel* CreateTablePanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateImageBrowserPanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateSlideShowPanel(WizardContext& context, QWidget* parent);
 
