@@ -27,12 +27,9 @@ ObjectPanel::ObjectPanel(int kind, WizardContext& context, QWidget* parent)
 std::vector<WizardPanel*> CreateObjectPanels(WizardContext& context, QWidget* parent)
 {
     return {
-        CreateTextPanel(context, parent),
-        CreateImagePanel(context, parent),
-        CreateFlashPanel(context, parent),
-        CreateVideoPanel(context, parent),
-        CreateTablePanel(context, parent),
-        CreateImageBrowserPanel(context, parent),
+        CreateTextPanel(context, parent),      CreateImagePanel(context, parent),
+        CreateFlashPanel(context, parent),     CreateVideoPanel(context, parent),
+        CreateTablePanel(context, parent),     CreateImageBrowserPanel(context, parent),
         CreateSlideShowPanel(context, parent),
     };
 }

@@ -36,18 +36,56 @@ std::optional<int> TableGridView::DragLine() const
     return std::nullopt;
 }
 
-void TableGridView::DrawAll(bool) { viewport()->update(); }
-void TableGridView::DrawCell(int, int, bool) { viewport()->update(); }
-void TableGridView::UpdateToolBar(int iRow, int iCol) { emit ToolBarUpdate(iRow, iCol); }
-void TableGridView::FieldChanged() {}
-void TableGridView::paintEvent(QPaintEvent* event) { QAbstractScrollArea::paintEvent(event); }
-void TableGridView::resizeEvent(QResizeEvent* event) { QAbstractScrollArea::resizeEvent(event); }
-void TableGridView::mousePressEvent(QMouseEvent* event) { QAbstractScrollArea::mousePressEvent(event); }
-void TableGridView::mouseMoveEvent(QMouseEvent* event) { QAbstractScrollArea::mouseMoveEvent(event); }
-void TableGridView::mouseReleaseEvent(QMouseEvent* event) { QAbstractScrollArea::mouseReleaseEvent(event); }
-void TableGridView::keyPressEvent(QKeyEvent* event) { QAbstractScrollArea::keyPressEvent(event); }
-void TableGridView::focusInEvent(QFocusEvent* event) { QAbstractScrollArea::focusInEvent(event); }
-void TableGridView::scrollContentsBy(int dx, int dy) { QAbstractScrollArea::scrollContentsBy(dx, dy); }
-bool TableGridView::eventFilter(QObject* watched, QEvent* event) { return QAbstractScrollArea::eventFilter(watched, event); }
+void TableGridView::DrawAll(bool)
+{
+    viewport()->update();
+}
+void TableGridView::DrawCell(int, int, bool)
+{
+    viewport()->update();
+}
+void TableGridView::UpdateToolBar(int iRow, int iCol)
+{
+    emit ToolBarUpdate(iRow, iCol);
+}
+void TableGridView::FieldChanged()
+{
+}
+void TableGridView::paintEvent(QPaintEvent* event)
+{
+    QAbstractScrollArea::paintEvent(event);
+}
+void TableGridView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+}
+void TableGridView::mousePressEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mousePressEvent(event);
+}
+void TableGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+void TableGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+void TableGridView::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractScrollArea::keyPressEvent(event);
+}
+void TableGridView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+}
+void TableGridView::scrollContentsBy(int dx, int dy)
+{
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
+}
+bool TableGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
 
 }  // namespace pagestead

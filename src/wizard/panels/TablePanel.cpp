@@ -6,11 +6,15 @@
 
 namespace pagestead {
 
-TablePanel::TablePanel(WizardContext& context, QWidget* parent) : WizardPanel(50 + OBJ_TABLE, context, parent) {}
+TablePanel::TablePanel(WizardContext& context, QWidget* parent) : WizardPanel(50 + OBJ_TABLE, context, parent)
+{
+}
 
 TablePanel::~TablePanel() = default;
 
-void TablePanel::Prepare() {}
+void TablePanel::Prepare()
+{
+}
 
 bool TablePanel::Commit()
 {
