@@ -136,7 +136,7 @@ describe('the pictures and media of the demo site', () => {
       const { context, tab, errors } = await open(page === site.HomePage.Key ? 'index.html' : `${page}.html`);
       const name = path.basename(object.FileName).toLowerCase();
       const players = await tab.evaluate(() => Array.from(document.querySelectorAll('embed, video, audio'),
-        (el) => ({ src: new URL(el.src, location.href).pathname, width: Number(el.getAttribute('width')),
+        (el) => ({ src: new URL(el.src, location.href).pathname, width: Math.round(el.getBoundingClientRect().width),
           hidden: el.hidden })));
       const player = players.find((p) => p.src === `/images/${name}`);
       assert.ok(player, `${page}: a player of images/${name} among ${JSON.stringify(players)}`);
