@@ -1,13 +1,916 @@
+// The table editor's grid view driven by the mouse and the keyboard, offscreen, over a
+// table model that measures with Qt.
 #include "WizardFixture.h"
+
+#include "platform/PlatformFonts.h"
+#include "platform/QtColour.h"
+#include "table/TableModel.h"
+#include "wizard/panels/TableGridView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <memory>
 
 using namespace pagestead;
 using namespace pagestead::test;
 
+namespace {
+
+const std::string SIZE_LIMIT = "warning: Maximum size of table has been reached!";
+
+class FakeClipboard final : public TableClipboard {
+public:
+    std::string Text() override { return content; }
+    void SetText(const std::string& text) override { content = text; }
+    std::string content;
+};
+
+// A grid of equal cells: cols columns colWidth twips wide, rows rows rowHeight high.
+TableGrid Grid(int rows, int cols, int colWidth = 1365, int rowHeight = 405)
+{
+    TableGrid grid;
+    grid.ColEdges.clear();
+    grid.RowEdges.clear();
+    for (int c = 0; c <= cols; ++c)
+        grid.ColEdges.push_back(static_cast<std::int16_t>(c * colWidth));
+    for (int r = 0; r <= rows; ++r)
+        grid.RowEdges.push_back(static_cast<std::int16_t>(r * rowHeight));
+    grid.Cells.assign(static_cast<std::size_t>(rows * cols), TableCell());
+    return grid;
+}
+
+// A table editor in a window between two buttons, shown and active.
+class Editor {
+public:
+    explicit Editor(const TableGrid& grid, QSize size = {520, 300})
+    {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QPushButton(QStringLiteral("Before"), &window);
+        view = new TableGridView(model, &window);
+        after = new QPushButton(QStringLiteral("After"), &window);
+        layout->addWidget(before);
+        layout->addWidget(view);
+        layout->addWidget(after);
+        view->setFixedSize(size);
+        model.MaxFrameWidth = 30000;
+        Load(grid);
+        window.show();
+        window.activateWindow();
+    }
+
+    bool Ready() { return QTest::qWaitForWindowActive(&window); }
+
+    void Load(const TableGrid& grid)
+    {
+        model.SetData(grid.ColEdges, grid.RowEdges, grid.BorderWidth, grid.BorderVisible, grid.BorderColor,
+                      grid.Margin);
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c < grid.Cols(); ++c)
+                model.SetDataItem(r, c, grid.Cell(r, c));
+        }
+        model.DrawAll(false);
+    }
+
+    // Gives a cell a text as if typed, and leaves it.
+    void Put(int row, int col, const std::string& text)
+    {
+        model.BeginEdit(row, col);
+        model.ChangeFieldText(text, 0);
+        model.GetData();
+        model.BeginEdit(0, 0, false);
+    }
+
+    const TableGrid& G() const { return model.Grid(); }
+    const TableCell& Cell(int row, int col) const { return G().Cell(row, col); }
+    CellPos Current() const { return {model.CurRow(), model.CurCol()}; }
+    QTextEdit* Field() const { return view->EditField(); }
+
+    // Viewport points: of a point of the surface (twips), the middle of a plain cell, and
+    // the pixel that shows a column's right edge or a row's bottom edge.
+    QPoint At(int x, int y) const { return view->ViewportPoint(x, y); }
+    QPoint Middle(int row, int col) const
+    {
+        return At((G().ColEdges[col] + G().ColEdges[col + 1]) / 2, (G().RowEdges[row] + G().RowEdges[row + 1]) / 2);
+    }
+
+    void Click(QPoint at) { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); }
+    void Press(QPoint at) { QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at); }
+    void Move(QPoint at) { QTest::mouseMove(view->viewport(), at); }
+    void Release(QPoint at) { QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at); }
+    void Drag(QPoint from, QPoint to)
+    {
+        Press(from);
+        Move(to);
+        Release(to);
+    }
+
+    // Keys to the widget that has the keyboard.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Characters typed at once, as an input method sends them (a character beyond 16 bits).
+    void TypeAtOnce(const QString& text)
+    {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text, {});
+    }
+
+    // The viewport as shown, and its own drawing without the edit field.
+    QImage Picture() const { return view->viewport()->grab().toImage(); }
+    QImage Surface() const
+    {
+        QImage image(view->viewport()->size(), QImage::Format_RGB32);
+        view->viewport()->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    }
+    Qt::CursorShape Pointer() const { return view->viewport()->cursor().shape(); }
+
+    QtTextMeasurer measurer;
+    RecordingMessages messages;
+    FakeClipboard clipboard;
+    TableModel model{measurer, messages, clipboard};
+    QWidget window;
+    QPushButton* before = nullptr;
+    TableGridView* view = nullptr;
+    QPushButton* after = nullptr;
+};
+
+int Px(int twips)
+{
+    return twips / 15;
+}
+
+// The extent of the pixels in a rectangle of a picture that are not the background colour.
+QRect Ink(const QImage& picture, const QRect& area, QColor background)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The colours that occur in a rectangle of a picture.
+QSet<QRgb> Colours(const QImage& picture, const QRect& area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(picture.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours;
+}
+
+QRgb Rgb(std::int32_t colour)
+{
+    return ToQColor(colour).rgb() & 0xFFFFFF;
+}
+
+}  // namespace
+
 class TableGridViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void clickingACoveredCellEditsItsMasterWithTheCaretAtThePoint();
+    void typingALongTextGrowsTheRowLineByLineAndDeletingItNeverShrinksIt();
+    void typingKeepsTheModelsByteOffsetsForAccentsAndEmoji();
+    void aChangeTheSizeLimitRefusesShowsTheModelsTextAgain();
+    void tabInTheBottomRightCellAddsARowUnlessTheSizeLimitRefusesIt();
+    void arrowsMoveTheCaretInsideTheTextAndTheCellAtItsEnds();
+    void upAndDownMoveBetweenLinesThenBetweenCells();
+    void cutCopyPasteAndUndoKeysGoThroughTheModel();
+    void draggingAColumnBorderLeftStopsAtATextWidthOf300Twips();
+    void draggingARowBorderUpStopsWhereTheTallestTextStillFits();
+    void aBorderReleasedPastTheSizeLimitShowsTheMessageAndChangesNothing();
+    void thePointerShowsBordersLinksAndTheTable();
+    void dragSelectingInvertsTheCellsAndShiftArrowsExtendIt();
+    void shiftArrowsAtTheTextsEndSelectCellsFromTheKeyboard();
+    void theGroundIsThePageCellsColourThenHatchedAndBarsCoverTheBorderWidth();
+    void withoutBordersTheEdgesAreDottedLines();
+    void linesAndTheEditFieldStandWhereTheirAlignmentPutsThem();
+    void scrollBarsAppearForALargeTableAndTheFieldIsScrolledIntoView();
+    void theKeyboardEntersTheGridStartsEditingAndLeavesItWithCtrlTab();
+    void screenReadersHearTheCurrentCell();
 };
+
+void TableGridViewTest::clickingACoveredCellEditsItsMasterWithTheCaretAtThePoint()
+{
+    TableGrid grid = Grid(2, 3);
+    grid.Cell(0, 0).SizeHor = 2;
+    grid.Cell(0, 0).SizeVer = 2;
+    grid.MarkRectangle(0, 0);
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    editor.Put(0, 0, "\xC3\xA9t\xC3\xA9");  // "été": two bytes for each é
+    QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
+
+    editor.Click(editor.Middle(1, 1));
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    QVERIFY(editor.model.Field().Shown);
+    QVERIFY(editor.Field()->isVisible());
+    QVERIFY(editor.Field()->hasFocus());
+    QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("\u00E9t\u00E9"));
+    QCOMPARE(toolBar.size(), 1);
+    QCOMPARE(toolBar.front(), (QVariantList{0, 0}));
+    // The field over the master's text: left at its edge, the margin and one pixel, as wide
+    // as its text, one line high.
+    const TableCell& master = editor.Cell(0, 0);
+    QCOMPARE(editor.Field()->geometry(),
+             QRect(editor.At(75 + 15, 75 + 15), QSize(Px(2730 - 150 - 15), Px(master.LineHeight))));
+    // The caret at the character nearest to the point: a click right of the text puts it
+    // at the end, 5 bytes in; one just right of the first letter after it, 2 bytes in.
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{5});
+    const QFontMetrics metrics(editor.Field()->font());
+    editor.Click(editor.At(90, 105) + QPoint(metrics.horizontalAdvance(QStringLiteral("\u00E9")) + 1, 0));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{2});
+    QCOMPARE(editor.Field()->textCursor().position(), 1);
+}
+
+void TableGridViewTest::typingALongTextGrowsTheRowLineByLineAndDeletingItNeverShrinksIt()
+{
+    Editor editor(Grid(1, 3));  // one row of 405 twips: the margins, a grid line and one line
+    QVERIFY(editor.Ready());
+    editor.Click(editor.Middle(0, 1));
+    const int lineHeight = editor.Cell(0, 1).LineHeight;
+    QCOMPARE(lineHeight, editor.measurer.LineHeightTwips(editor.Cell(0, 1).Font));
+    const QString text = QStringLiteral("one two three four five six seven eight nine ten");
+    int lines = 1;
+    for (const QChar c : text) {
+        editor.Type(QString(c));
+        const int now = editor.Cell(0, 1).LineCount;
+        QVERIFY2(now == lines || now == lines + 1, qPrintable(QStringLiteral("%1 lines after %2").arg(now).arg(lines)));
+        lines = now;
+        QCOMPARE(int(editor.G().RowEdges[1]), std::max(405, 2 * 75 + 15 + lineHeight * lines));
+        QCOMPARE(editor.Field()->height(), Px(lineHeight * lines));
+    }
+    QVERIFY(lines >= 3);
+    QCOMPARE(editor.model.Field().Text, text.toStdString());
+    const int grown = editor.G().RowEdges[1];
+
+    editor.Key(Qt::Key_A, Qt::ControlModifier);
+    editor.Key(Qt::Key_Delete);
+    QCOMPARE(editor.model.Field().Text, std::string());
+    QCOMPARE(int(editor.Cell(0, 1).LineCount), 1);
+    QCOMPARE(int(editor.G().RowEdges[1]), grown);
+    QCOMPARE(editor.Field()->height(), Px(lineHeight));
+    editor.Click(editor.Middle(0, 0));
+    QCOMPARE(int(editor.G().RowEdges[1]), grown);
+    QCOMPARE(editor.Cell(0, 1).Text, std::string());
+}
+
+void TableGridViewTest::typingKeepsTheModelsByteOffsetsForAccentsAndEmoji()
+{
+    Editor editor(Grid(1, 2, 2730));
+    QVERIFY(editor.Ready());
+    editor.Click(editor.Middle(0, 0));
+    editor.Type(QStringLiteral("a"));
+    editor.TypeAtOnce(QStringLiteral("\u00F1"));
+    editor.TypeAtOnce(QString::fromUtf8("\xF0\x9F\x98\x80"));
+    editor.Type(QStringLiteral("b"));
+    QCOMPARE(editor.model.Field().Text, std::string("a\xC3\xB1\xF0\x9F\x98\x80"
+                                                    "b"));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{8});
+    editor.Key(Qt::Key_Left);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{7});
+    editor.Key(Qt::Key_Left);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{3});
+    editor.Type(QStringLiteral("x"));
+    QCOMPARE(editor.model.Field().Text, std::string("a\xC3\xB1x\xF0\x9F\x98\x80"
+                                                    "b"));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{4});
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{4});
+    QCOMPARE(editor.model.Field().SelLength, std::size_t{4});
+    editor.Key(Qt::Key_Return);
+    QCOMPARE(editor.model.Field().Text, std::string("a\xC3\xB1x\r\nb"));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{6});  // after the CR LF
+    QCOMPARE(int(editor.Cell(0, 0).LineCount), 2);
+    // Leaving the cell commits the text as typed.
+    editor.Key(Qt::Key_Tab);
+    QCOMPARE(editor.Cell(0, 0).Text, std::string("a\xC3\xB1x\r\nb"));
+}
+
+void TableGridViewTest::aChangeTheSizeLimitRefusesShowsTheModelsTextAgain()
+{
+    TableGrid grid = Grid(2, 1);
+    grid.RowEdges = {0, 405, 29995};  // no room for a second line in the first row
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    editor.Click(editor.Middle(0, 0));
+    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyz")) {
+        editor.Type(QString(c));
+        if (!editor.messages.shown.empty())
+            break;
+    }
+    QCOMPARE(editor.messages.TextsWithIcons(), std::vector<std::string>{SIZE_LIMIT});
+    const std::string kept = editor.model.Field().Text;
+    QVERIFY(!kept.empty() && kept.size() < 26);
+    QCOMPARE(editor.Field()->toPlainText().toStdString(), kept);
+    QCOMPARE(int(editor.Cell(0, 0).LineCount), 1);
+    QCOMPARE(editor.G().RowEdges, (std::vector<std::int16_t>{0, 405, 29995}));
+    // Typing goes on where it was.
+    editor.Key(Qt::Key_Backspace);
+    QCOMPARE(editor.model.Field().Text, kept.substr(0, kept.size() - 1));
+    QCOMPARE(editor.Field()->toPlainText().toStdString(), kept.substr(0, kept.size() - 1));
+}
+
+void TableGridViewTest::tabInTheBottomRightCellAddsARowUnlessTheSizeLimitRefusesIt()
+{
+    {
+        Editor editor(Grid(2, 2));
+        QVERIFY(editor.Ready());
+        QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
+        editor.Click(editor.Middle(1, 1));
+        editor.Type(QStringLiteral("last"));
+        editor.Key(Qt::Key_Tab);
+        QCOMPARE(editor.model.Rows(), 3);
+        QCOMPARE(editor.G().RowEdges, (std::vector<std::int16_t>{0, 405, 810, 1215}));
+        QCOMPARE(editor.Current(), (CellPos{2, 0}));
+        QCOMPARE(editor.Cell(1, 1).Text, std::string("last"));
+        QVERIFY(editor.Field()->isVisible());
+        QVERIFY(editor.Field()->hasFocus());
+        QCOMPARE(editor.Field()->geometry().topLeft(), editor.At(90, 810 + 90));
+        QCOMPARE(toolBar.last(), (QVariantList{2, 0}));
+        QVERIFY(editor.messages.shown.empty());
+    }
+    {
+        TableGrid grid = Grid(2, 2);
+        grid.RowEdges = {0, 405, 29700};  // a row as high as the last one would pass 30000 twips
+        Editor editor(grid);
+        QVERIFY(editor.Ready());
+        editor.Click(editor.At(2000, 600));
+        QCOMPARE(editor.Current(), (CellPos{1, 1}));
+        editor.Type(QStringLiteral("kept"));
+        editor.Key(Qt::Key_Tab);
+        QCOMPARE(editor.messages.TextsWithIcons(), std::vector<std::string>{SIZE_LIMIT});
+        QCOMPARE(editor.model.Rows(), 2);
+        QCOMPARE(editor.Current(), (CellPos{1, 1}));
+        QVERIFY(editor.Field()->isVisible());
+        QVERIFY(editor.Field()->hasFocus());
+        editor.Type(QStringLiteral("!"));
+        QCOMPARE(editor.model.Field().Text, std::string("kept!"));
+    }
+}
+
+void TableGridViewTest::arrowsMoveTheCaretInsideTheTextAndTheCellAtItsEnds()
+{
+    Editor editor(Grid(2, 3));
+    QVERIFY(editor.Ready());
+    editor.Click(editor.Middle(0, 1));
+    editor.Type(QStringLiteral("abc"));
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CellPos cell;
+        std::size_t caret;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, {}, {0, 1}, 2},                    // inside the text: the caret moves
+        {Qt::Key_Right, {}, {0, 1}, 3},                   // to the end, still in the cell
+        {Qt::Key_Right, {}, {0, 2}, 0},                   // at the end: the next cell
+        {Qt::Key_Right, {}, {1, 0}, 0},                   // an empty text: its end, the next row
+        {Qt::Key_Left, {}, {0, 2}, 0},                    // at the start: the previous cell
+        {Qt::Key_Left, {}, {0, 1}, 0},                    // its caret at the start too
+        {Qt::Key_Left, {}, {0, 0}, 0},                    // over a text without reading it
+        {Qt::Key_Left, {}, {0, 0}, 0},                    // the first cell: no move
+        {Qt::Key_Tab, {}, {0, 1}, 0},                     // Tab: the next cell
+        {Qt::Key_End, {}, {0, 1}, 3},                     // other keys are the field's
+        {Qt::Key_Tab, Qt::ShiftModifier, {0, 0}, 0},      // Shift+Tab: the previous cell
+        {Qt::Key_Backtab, Qt::ShiftModifier, {0, 0}, 0},  // and not out of the first one
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        editor.Key(step.key, step.modifiers);
+        const QByteArray what = QByteArray::number(i++);
+        QVERIFY2(editor.Current() == step.cell, what);
+        QVERIFY2(editor.model.Field().Shown, what);
+        QVERIFY2(editor.model.Field().SelStart == step.caret, what);
+        QVERIFY2(editor.Field()->hasFocus(), what);
+    }
+    QCOMPARE(editor.Cell(0, 1).Text, std::string("abc"));
+}
+
+void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
+{
+    Editor editor(Grid(3, 2));
+    QVERIFY(editor.Ready());
+    // A hard break in one cell, a text wrapped at the cell's width in the other.
+    editor.Click(editor.Middle(1, 0));
+    editor.Type(QStringLiteral("one"));
+    editor.Key(Qt::Key_Return);
+    editor.Type(QStringLiteral("two"));
+    QCOMPARE(int(editor.Cell(1, 0).LineCount), 2);
+    editor.Key(Qt::Key_Up);
+    QCOMPARE(editor.Current(), (CellPos{1, 0}));
+    QVERIFY(editor.model.Field().SelStart <= 3);
+    editor.Key(Qt::Key_Up);
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    editor.Key(Qt::Key_Down);
+    QCOMPARE(editor.Current(), (CellPos{1, 0}));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{0});
+    editor.Key(Qt::Key_Down);
+    QCOMPARE(editor.Current(), (CellPos{1, 0}));
+    QVERIFY(editor.model.Field().SelStart >= 5);
+    editor.Key(Qt::Key_Down);
+    QCOMPARE(editor.Current(), (CellPos{2, 0}));
+    editor.Key(Qt::Key_Down);  // the last row: the key is the field's
+    QCOMPARE(editor.Current(), (CellPos{2, 0}));
+
+    editor.Click(editor.Middle(1, 1));
+    editor.Type(QStringLiteral("alpha beta gamma delta"));
+    QVERIFY(editor.Cell(1, 1).LineCount >= 2);
+    editor.Key(Qt::Key_Up);  // from the wrapped last line to the line above it
+    QCOMPARE(editor.Current(), (CellPos{1, 1}));
+    editor.Key(Qt::Key_Home);
+    editor.Key(Qt::Key_PageUp);
+    editor.Key(Qt::Key_Up);
+    QCOMPARE(editor.Current(), (CellPos{0, 1}));
+}
+
+void TableGridViewTest::cutCopyPasteAndUndoKeysGoThroughTheModel()
+{
+    Editor editor(Grid(1, 2, 2730));
+    QVERIFY(editor.Ready());
+    editor.clipboard.content = "x\ty";
+    editor.Click(editor.Middle(0, 0));
+    editor.Type(QStringLiteral("ab"));
+    editor.Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor.model.Field().Text, std::string("abx   y"));  // each tab as three spaces
+    QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("abx   y"));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{7});
+    editor.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.model.Field().Text, std::string("ab"));
+    QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("ab"));
+    editor.Key(Qt::Key_Left, Qt::ShiftModifier);
+    editor.Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(editor.clipboard.content, std::string("b"));
+    editor.Key(Qt::Key_Home);
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);
+    editor.Key(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(editor.clipboard.content, std::string("a"));
+    QCOMPARE(editor.model.Field().Text, std::string("b"));
+    QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("b"));
+}
+
+void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
+{
+    Editor editor(Grid(2, 3));
+    QVERIFY(editor.Ready());
+    editor.Put(1, 0, "x");
+    const QPoint edge = editor.At(1365, 600);  // column 0's right edge in row 1
+    editor.Move(edge);
+    QCOMPARE(editor.Pointer(), Qt::SizeHorCursor);
+    editor.Press(edge);
+    QCOMPARE(editor.Current(), (CellPos{1, 0}));
+    QVERIFY(!editor.model.Field().Shown);
+    editor.Move(editor.At(900, 600));
+    QCOMPARE(editor.view->DragLine(), std::optional<int>(900));
+    // The feedback: a dashed grey line from the top to the bottom of the table.
+    QVERIFY(Colours(editor.Picture(), QRect(editor.At(900, 0), editor.At(900, 810))).contains(0x808080));
+    editor.Move(editor.At(150, 600));
+    QCOMPARE(editor.view->DragLine(), std::optional<int>(300 + 2 * 75 + 15));
+    QVERIFY(Colours(editor.Picture(), QRect(editor.At(465, 0), editor.At(465, 810))).contains(0x808080));
+    editor.Release(editor.At(150, 600));
+    QCOMPARE(editor.view->DragLine(), std::nullopt);
+    QCOMPARE(editor.G().ColEdges, (std::vector<std::int16_t>{0, 465, 1830, 3195}));
+    QCOMPARE(editor.G().TextWidth(0, 0), 300);
+    QCOMPARE(editor.Cell(1, 0).Text, std::string("x"));
+    QVERIFY(!Colours(editor.Picture(), QRect(editor.At(900, 0), editor.At(900, 810))).contains(0x808080));
+    QVERIFY(editor.messages.shown.empty());
+}
+
+void TableGridViewTest::draggingARowBorderUpStopsWhereTheTallestTextStillFits()
+{
+    Editor editor(Grid(2, 3, 1365, 1200));
+    QVERIFY(editor.Ready());
+    editor.Put(0, 1, "one\r\ntwo\r\nthree");
+    editor.Put(0, 2, "x");
+    const int lineHeight = editor.Cell(0, 1).LineHeight;
+    QCOMPARE(int(editor.G().RowEdges[1]), 1200);
+    const QPoint edge = editor.At(600, 1200);  // the bottom edge of (0, 0), whose text is short
+    editor.Move(edge);
+    QCOMPARE(editor.Pointer(), Qt::SizeVerCursor);
+    editor.Press(edge);
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    editor.Move(editor.At(600, 30));
+    const int fits = 3 * lineHeight + 2 * 75 + 15;
+    QCOMPARE(editor.view->DragLine(), std::optional<int>(fits));
+    QVERIFY(Colours(editor.Picture(), QRect(editor.At(15, fits), editor.At(4095, fits))).contains(0x808080));
+    editor.Release(editor.At(600, 30));
+    QCOMPARE(editor.G().RowEdges, (std::vector<std::int16_t>{0, std::int16_t(fits), std::int16_t(fits + 1200)}));
+    // Down by the pointer: the rows below move with the border.
+    editor.Drag(editor.At(600, fits), editor.At(600, fits + 300));
+    QCOMPARE(editor.G().RowEdges, (std::vector<std::int16_t>{0, std::int16_t(fits + 300), std::int16_t(fits + 1500)}));
+}
+
+void TableGridViewTest::aBorderReleasedPastTheSizeLimitShowsTheMessageAndChangesNothing()
+{
+    struct Case {
+        const char* name;
+        std::vector<std::int16_t> colEdges;
+        std::vector<std::int16_t> rowEdges;
+        QPoint from;  // twips
+        QPoint to;
+    };
+    const Case cases[] = {
+        {"column", {0, 1365, 29700}, {0, 405, 810}, {1365, 200}, {1965, 200}},
+        {"row", {0, 1365, 2730}, {0, 405, 29700}, {600, 405}, {600, 1005}},
+    };
+    for (const Case& c : cases) {
+        TableGrid grid = Grid(2, 2);
+        grid.ColEdges = c.colEdges;
+        grid.RowEdges = c.rowEdges;
+        Editor editor(grid);
+        QVERIFY(editor.Ready());
+        const TableGrid before = editor.G();
+        editor.Press(editor.At(c.from.x(), c.from.y()));
+        editor.Move(editor.At(c.to.x(), c.to.y()));
+        QVERIFY2(editor.view->DragLine().has_value(), c.name);
+        editor.Release(editor.At(c.to.x(), c.to.y()));
+        QVERIFY2(editor.messages.TextsWithIcons() == std::vector<std::string>{SIZE_LIMIT}, c.name);
+        QVERIFY2(editor.G() == before, c.name);
+        QVERIFY2(!editor.view->DragLine(), c.name);
+    }
+}
+
+void TableGridViewTest::thePointerShowsBordersLinksAndTheTable()
+{
+    TableGrid grid = Grid(2, 3);
+    grid.Cell(0, 1).LinkID = 3;
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    struct Case {
+        const char* name;
+        QPoint twips;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {"a bottom edge", {600, 405}, Qt::SizeVerCursor},
+        {"the table's bottom edge", {3000, 810}, Qt::SizeVerCursor},
+        {"a right edge", {1365, 200}, Qt::SizeHorCursor},
+        {"the table's right edge", {4095, 600}, Qt::SizeHorCursor},
+        {"a corner is the bottom edge", {1365, 405}, Qt::SizeVerCursor},
+        {"a linked cell", {2000, 200}, Qt::PointingHandCursor},
+        {"the linked cell's bottom edge", {2000, 405}, Qt::SizeVerCursor},
+        {"a cell", {600, 600}, Qt::IBeamCursor},
+        {"a pixel above an edge", {600, 390}, Qt::IBeamCursor},
+        {"the table's left border", {0, 200}, Qt::IBeamCursor},
+        {"right of the table", {4500, 200}, Qt::ArrowCursor},
+        {"below the table", {600, 1200}, Qt::ArrowCursor},
+    };
+    for (const Case& c : cases) {
+        editor.Move(editor.At(c.twips.x(), c.twips.y()));
+        QVERIFY2(editor.Pointer() == c.shape, c.name);
+    }
+}
+
+void TableGridViewTest::dragSelectingInvertsTheCellsAndShiftArrowsExtendIt()
+{
+    TableGrid grid = Grid(3, 3);
+    grid.Cell(1, 1).BackColor = 0x0000FFFF;  // yellow
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    const auto selected = [&editor] {
+        std::string picture;
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                picture += editor.Cell(r, c).Selected ? '#' : '.';
+            picture += '/';
+        }
+        return picture;
+    };
+    editor.Press(editor.Middle(0, 0));
+    QVERIFY(editor.model.Field().Shown);
+    editor.Move(editor.Middle(0, 0) + QPoint(3, 3));
+    QCOMPARE(selected(), std::string(".../.../.../"));
+    QVERIFY(editor.model.Field().Shown);
+    editor.Move(editor.Middle(1, 1));
+    QCOMPARE(selected(), std::string("##./##./.../"));
+    QVERIFY(!editor.model.Field().Shown);
+    QVERIFY(editor.view->hasFocus());
+    const QImage picture = editor.Picture();
+    QCOMPARE(picture.pixel(editor.Middle(1, 1)) & 0xFFFFFF, 0x0000FFu);  // yellow inverted: blue
+    QCOMPARE(picture.pixel(editor.Middle(0, 1)) & 0xFFFFFF, 0x000000u);  // white inverted
+    QCOMPARE(picture.pixel(editor.Middle(2, 2)) & 0xFFFFFF, 0xFFFFFFu);
+    editor.Move(editor.Middle(2, 1));
+    QCOMPARE(selected(), std::string("##./##./##./"));
+    editor.Move(editor.Middle(1, 0));
+    QCOMPARE(selected(), std::string("#../#../.../"));
+    editor.Release(editor.Middle(1, 0));
+    editor.Move(editor.Middle(2, 2));
+    QCOMPARE(selected(), std::string("#../#../.../"));
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    // The keyboard goes on from the cell the mouse reached.
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::string("##./##./.../"));
+    editor.Key(Qt::Key_Down, Qt::ShiftModifier);
+    editor.Key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::string("##./##./##./"));
+    // A click elsewhere ends the selection.
+    editor.Click(editor.Middle(2, 2));
+    QCOMPARE(selected(), std::string(".../.../.../"));
+    QCOMPARE(editor.Picture().pixel(editor.Middle(1, 1)) & 0xFFFFFF, 0xFFFF00u);
+}
+
+void TableGridViewTest::shiftArrowsAtTheTextsEndSelectCellsFromTheKeyboard()
+{
+    TableGrid grid = Grid(3, 3);
+    grid.Cell(0, 0).SizeHor = 2;  // the selection starts beside a wide cell
+    grid.MarkRectangle(0, 0);
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    const auto selected = [&editor] {
+        std::string picture;
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                picture += editor.Cell(r, c).Selected ? '#' : '.';
+            picture += '/';
+        }
+        return picture;
+    };
+    editor.Click(editor.Middle(0, 0));
+    editor.Type(QStringLiteral("ab"));
+    editor.Key(Qt::Key_Left, Qt::ShiftModifier);  // inside the text: the field selects
+    QCOMPARE(editor.model.Field().SelLength, std::size_t{1});
+    QCOMPARE(selected(), std::string(".../.../.../"));
+    editor.Key(Qt::Key_End);
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);  // at the end: the cell right of the wide one
+    QCOMPARE(selected(), std::string("#.#/.../.../"));
+    QVERIFY(!editor.model.Field().Shown);
+    QCOMPARE(editor.Cell(0, 0).Text, std::string("ab"));
+    QVERIFY(editor.view->hasFocus());
+    editor.Key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::string("#.#/###/.../"));
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);  // the table's edge: no further
+    QCOMPARE(selected(), std::string("#.#/###/.../"));
+    editor.Key(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::string("#../##./.../"));
+    // Typing edits the current cell again.
+    editor.Type(QStringLiteral("z"));
+    QCOMPARE(selected(), std::string(".../.../.../"));
+    QVERIFY(editor.model.Field().Shown);
+    QCOMPARE(editor.model.Field().Text, std::string("zab"));
+    QVERIFY(editor.Field()->hasFocus());
+    // At the start of the first line, Shift with Up selects upwards; with no row above
+    // nothing is selected and the key stays the field's.
+    editor.Click(editor.Middle(2, 1));
+    editor.Key(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::string(".../.#./.#./"));
+}
+
+void TableGridViewTest::theGroundIsThePageCellsColourThenHatchedAndBarsCoverTheBorderWidth()
+{
+    TableGrid grid = Grid(2, 3);  // 4095 twips wide
+    grid.BorderWidth = 45;
+    grid.BorderColor = 0x000000FF;           // red
+    grid.Cell(0, 2).BackColor = 0x00FF8000;  // beyond the page cell
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    editor.model.MaxFrameWidth = 3000;
+    editor.model.TableBackColor = 0x0080FFFF;
+    editor.model.DrawAll(false);
+    const QImage picture = editor.Picture();
+    const auto at = [&](int x, int y) { return picture.pixel(editor.At(x, y)) & 0xFFFFFF; };
+    QCOMPARE(at(3500, 200), Rgb(0x00FF8000));  // a cell keeps its colour on the hatch
+    QCOMPARE(at(600, 200), 0xFFFFFFu);
+    QCOMPARE(at(1000, 1500), Rgb(0x0080FFFF));  // the page cell's part under the table
+    QCOMPARE(at(2985, 1500), Rgb(0x0080FFFF));
+    QCOMPARE(Colours(picture, QRect(editor.At(3000, 1200), QSize(8, 8))), (QSet<QRgb>{0xE0E0E0, 0xFFFFFF}));
+    QCOMPARE(Colours(picture, QRect(editor.At(4500, 0), QSize(8, 8))), (QSet<QRgb>{0xE0E0E0, 0xFFFFFF}));
+    // The hatch rises to the right.
+    const QPoint grey = [&] {
+        for (int x = 0; x < 8; ++x) {
+            const QPoint p = editor.At(3300, 1500) + QPoint(x, 0);
+            if ((picture.pixel(p) & 0xFFFFFF) == 0xE0E0E0)
+                return p;
+        }
+        return QPoint();
+    }();
+    QVERIFY(!grey.isNull());
+    QCOMPARE(picture.pixel(grey + QPoint(1, -1)) & 0xFFFFFF, 0xE0E0E0u);
+    QCOMPARE(picture.pixel(grey + QPoint(1, 1)) & 0xFFFFFF, 0xFFFFFFu);
+    // The bars: 3 pixels for a border of 45 twips from each edge, the cell after them.
+    for (const int y : {27, 28, 29})
+        QCOMPARE(at(600, y * 15), 0xFF0000u);
+    QCOMPARE(at(600, 30 * 15), 0xFFFFFFu);
+    QCOMPARE(at(600, 26 * 15), 0xFFFFFFu);
+    for (const int x : {91, 92, 93})
+        QCOMPARE(at(x * 15, 200), 0xFF0000u);
+    QCOMPARE(at(94 * 15, 200), 0xFFFFFFu);
+    QCOMPARE(at(4095 + 30, 810 + 30), 0xFF0000u);  // the bottom right corner is closed
+}
+
+void TableGridViewTest::withoutBordersTheEdgesAreDottedLines()
+{
+    TableGrid grid = Grid(2, 3);
+    grid.BorderVisible = false;
+    grid.BorderColor = 0x00000080;  // dark red
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    const QImage picture = editor.Picture();
+    int on = 0;
+    int off = 0;
+    for (int x = editor.At(30, 405).x(); x < editor.At(1300, 405).x(); ++x) {
+        const QRgb pixel = picture.pixel(x, editor.At(0, 405).y()) & 0xFFFFFF;
+        QVERIFY(pixel == 0x800000 || pixel == 0xFFFFFF);
+        (pixel == 0x800000 ? on : off)++;
+    }
+    QVERIFY(on > 10);
+    QVERIFY(off > on);
+    QCOMPARE(picture.pixel(editor.At(600, 390)) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+void TableGridViewTest::linesAndTheEditFieldStandWhereTheirAlignmentPutsThem()
+{
+    // One column, three rows: left and top, centre and middle, right and bottom.
+    // A font whose lines Qt would space wider than the height the model gives them.
+    TableGrid grid = Grid(3, 1, 3000, 1200);
+    QtTextMeasurer measurer;
+    const Font arial = Font::Make("Arial", 12);
+    for (int r = 0; r < 3; ++r) {
+        grid.Cell(r, 0).Font = arial;
+        grid.Cell(r, 0).LineHeight = static_cast<std::int16_t>(measurer.LineHeightTwips(arial));
+        grid.Cell(r, 0).AlignHorizontal = static_cast<std::int16_t>(r);
+        grid.Cell(r, 0).AlignVertical = static_cast<std::int16_t>(r);
+        grid.Cell(r, 0).ForeColor = 0x00FF0000;  // blue
+    }
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    for (int r = 0; r < 3; ++r)
+        editor.Put(r, 0, "WW\r\nWW");
+    const TableCell& cell = editor.Cell(0, 0);
+    const QFontMetricsF metrics(MakeQFont(cell.Font), MeasuringDevice());
+    const int width = static_cast<int>(std::lround(metrics.horizontalAdvance(QStringLiteral("WW")) * 15));
+    const int room = 3000 - 2 * 75 - 15 - width;
+    const int centred = (room % 2 != 0 ? room - 15 : room) / 2;
+    const int lefts[] = {75 + 15, 75 + 15 + centred, 75 + room};
+    const int height = 2 * cell.LineHeight;
+    const int tops[] = {75 + 15, 1200 + 15 + (1200 - height - 15) / 2, 3600 - height - 75};
+    const QImage picture = editor.Picture();
+    QRect first;
+    for (int r = 0; r < 3; ++r) {
+        const QRect box(editor.At(45, r * 1200 + 45), editor.At(2985, r * 1200 + 1185));
+        const QRect ink = Ink(picture, box, Qt::white);
+        QVERIFY(!ink.isEmpty());
+        const QPoint origin = editor.At(lefts[r], tops[r]);
+        const QRect relative = ink.translated(-origin);
+        if (r == 0)
+            first = relative;
+        // The same glyphs in the same place of their line, give or take a pixel's rounding.
+        QVERIFY2(std::abs(relative.left() - first.left()) <= 1 && std::abs(relative.top() - first.top()) <= 1,
+                 qPrintable(QStringLiteral("row %1: ink %2,%3 from the line's corner, %4,%5 in row 0")
+                                .arg(r)
+                                .arg(relative.left())
+                                .arg(relative.top())
+                                .arg(first.left())
+                                .arg(first.top())));
+    }
+    // The edit field stands over the text the same way, aligned in the same way.
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int r = 0; r < 3; ++r) {
+        editor.Click(editor.At(1500, r * 1200 + 600));
+        QCOMPARE(editor.Current(), (CellPos{r, 0}));
+        QCOMPARE(editor.Field()->geometry(), QRect(editor.At(90, tops[r]), QSize(Px(2835), Px(height))));
+        QCOMPARE(editor.Field()->document()->size().height(), qreal(Px(height)));
+        QCOMPARE(editor.Field()->document()->firstBlock().blockFormat().alignment(), alignments[r]);
+        QCOMPARE(editor.Field()->palette().color(QPalette::Text), QColor(Qt::blue));
+        QCOMPARE(editor.Field()->font(), MakeQFont(cell.Font));
+        // Under the field the cell is drawn without its text.
+        const QRect box(editor.At(45, r * 1200 + 45), editor.At(2985, r * 1200 + 1185));
+        QVERIFY(Ink(editor.Surface(), box, Qt::white).isEmpty());
+        QVERIFY(!Ink(editor.Picture(), box, Qt::white).isEmpty());
+    }
+}
+
+void TableGridViewTest::scrollBarsAppearForALargeTableAndTheFieldIsScrolledIntoView()
+{
+    {
+        Editor editor(Grid(2, 3));
+        QVERIFY(editor.Ready());
+        QVERIFY(!editor.view->horizontalScrollBar()->isVisible());
+        QVERIFY(!editor.view->verticalScrollBar()->isVisible());
+        QVERIFY(!editor.view->cornerWidget()->isVisible());
+    }
+    Editor editor(Grid(20, 8), {300, 200});  // 10920 by 8100 twips
+    QVERIFY(editor.Ready());
+    QScrollBar* horizontal = editor.view->horizontalScrollBar();
+    QScrollBar* vertical = editor.view->verticalScrollBar();
+    QVERIFY(horizontal->isVisible());
+    QVERIFY(vertical->isVisible());
+    QVERIFY(editor.view->cornerWidget()->isVisible());
+    const QSize inside = editor.view->maximumViewportSize();
+    const int bar = editor.view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor.view);
+    QCOMPARE(horizontal->maximum(), Px(10920 + 15) + bar + 1 - inside.width());
+    QCOMPARE(vertical->maximum(), Px(8100 + 15) + bar + 1 - inside.height());
+    QCOMPARE(horizontal->singleStep(), inside.width() / 8);
+    QCOMPARE(vertical->singleStep(), inside.height() / 8);
+    QCOMPARE(vertical->pageStep(), 2 * vertical->singleStep());
+    // At the bottom right the table's last pixel shows.
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum());
+    const QPoint corner = editor.At(10920 + 14, 8100 + 14);
+    QVERIFY(editor.view->viewport()->rect().contains(corner));
+    QCOMPARE(editor.Picture().pixel(corner) & 0xFFFFFF, 0x000000u);
+    QCOMPARE(editor.view->SurfacePoint(corner), QPoint(10920, 8100));
+
+    // A cell partly out of sight on the left: the view scrolls fully left; then no drag
+    // selection follows the pointer, which no longer stands where it was pressed.
+    horizontal->setValue(100);
+    vertical->setValue(0);
+    editor.Press(editor.At(1400 + 10, 200));  // cell (0, 1), whose text starts at 1455
+    QCOMPARE(editor.Current(), (CellPos{0, 1}));
+    QCOMPARE(horizontal->value(), 0);
+    QCOMPARE(editor.Field()->geometry().topLeft(), editor.At(1365 + 90, 90));
+    editor.Move(editor.Middle(1, 2));
+    editor.Release(editor.Middle(1, 2));
+    QVERIFY(!editor.model.HasSelection());
+    // A cell partly out of sight on the right and below: fully right and down.
+    editor.Key(Qt::Key_Tab);
+    editor.Key(Qt::Key_Tab);
+    QCOMPARE(editor.Current(), (CellPos{0, 3}));
+    QCOMPARE(horizontal->value(), horizontal->maximum());
+    editor.model.BeginEdit(19, 0);
+    QCOMPARE(vertical->value(), vertical->maximum());
+    QCOMPARE(horizontal->value(), 0);
+    QVERIFY(editor.view->viewport()->rect().contains(editor.Field()->geometry()));
+}
+
+void TableGridViewTest::theKeyboardEntersTheGridStartsEditingAndLeavesItWithCtrlTab()
+{
+    Editor editor(Grid(2, 2));
+    QVERIFY(editor.Ready());
+    editor.before->setFocus();
+    editor.Key(Qt::Key_Tab);
+    QVERIFY(editor.model.Field().Shown);
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    QCOMPARE(QApplication::focusWidget(), editor.Field());
+    editor.Type(QStringLiteral("hi"));
+    QCOMPARE(editor.model.Field().Text, std::string("hi"));
+    editor.Key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), editor.after);
+    editor.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), editor.Field());
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    QCOMPARE(editor.model.Field().Text, std::string("hi"));
+    editor.Key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), editor.before);
+    // Back in the grid after the toolbars hid the field: the current cell is edited again.
+    editor.model.SetBackColor(0x00FF00);
+    QVERIFY(!editor.model.Field().Shown);
+    editor.Key(Qt::Key_Tab);
+    QVERIFY(editor.model.Field().Shown);
+    QCOMPARE(QApplication::focusWidget(), editor.Field());
+    QCOMPARE(editor.model.Field().Text, std::string("hi"));
+    // Clicked, the grid starts editing where it was clicked, not in the current cell first.
+    QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
+    editor.after->setFocus();
+    editor.Click(editor.Middle(1, 1));
+    QCOMPARE(toolBar.size(), 1);
+    QCOMPARE(editor.Current(), (CellPos{1, 1}));
+}
+
+void TableGridViewTest::screenReadersHearTheCurrentCell()
+{
+    Editor editor(Grid(2, 3));
+    QVERIFY(editor.Ready());
+    editor.Put(1, 2, "hello\r\nworld");
+    QCOMPARE(editor.view->accessibleName(), QStringLiteral("Table"));
+    editor.Click(editor.Middle(1, 2));
+    QCOMPARE(editor.Field()->accessibleName(), QStringLiteral("Row 2, column 3"));
+    QCOMPARE(editor.view->accessibleDescription(), QStringLiteral("Row 2, column 3: hello world"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor.Field());
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Row 2, column 3"));
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("hello\nworld"));
+    editor.Key(Qt::Key_End, Qt::ControlModifier);
+    editor.Type(QStringLiteral("!"));
+    QCOMPARE(editor.view->accessibleDescription(), QStringLiteral("Row 2, column 3: hello world!"));
+    editor.Key(Qt::Key_Left);
+    editor.Key(Qt::Key_Up);
+    QCOMPARE(editor.Current(), (CellPos{1, 2}));
+    editor.Key(Qt::Key_Up);
+    QCOMPARE(editor.Current(), (CellPos{0, 2}));
+    QCOMPARE(editor.Field()->accessibleName(), QStringLiteral("Row 1, column 3"));
+    QCOMPARE(editor.view->accessibleDescription(), QStringLiteral("Row 1, column 3: "));
+    for (QWidget* widget : editor.view->findChildren<QWidget*>()) {
+        if (widget->isVisible())
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->metaObject()->className()));
+    }
+}
 
 QTEST_MAIN(TableGridViewTest)
 #include "TableGridViewTest.moc"
