@@ -766,6 +766,7 @@ void TableGridViewTest::linesAndTheEditFieldStandWhereTheirAlignmentPutsThem()
         const QRect box(editor.At(45, r * 1200 + 45), editor.At(2985, r * 1200 + 1185));
         const QRect ink = Ink(picture, box, Qt::white);
         QVERIFY(!ink.isEmpty());
+        QVERIFY(Colours(picture, ink).contains(0x0000FF));  // in the cell's fore colour
         const QPoint origin = editor.At(lefts[r], tops[r]);
         const QRect relative = ink.translated(-origin);
         if (r == 0)
@@ -881,6 +882,19 @@ void TableGridViewTest::theKeyboardEntersTheGridStartsEditingAndLeavesItWithCtrl
     editor.Click(editor.Middle(1, 1));
     QCOMPARE(toolBar.size(), 1);
     QCOMPARE(editor.Current(), (CellPos{1, 1}));
+    // Keys the field does not want go on to the window.
+    editor.Key(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), editor.Field());
+
+    // An empty table is a stop that Tab passes.
+    Editor empty(Grid(0, 0));
+    QVERIFY(empty.Ready());
+    empty.before->setFocus();
+    empty.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), empty.view);
+    QVERIFY(!empty.model.Field().Shown);
+    empty.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), empty.after);
 }
 
 void TableGridViewTest::screenReadersHearTheCurrentCell()

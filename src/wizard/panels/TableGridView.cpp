@@ -748,12 +748,13 @@ void TableGridView::mouseReleaseEvent(QMouseEvent* event)
 
 bool TableGridView::event(QEvent* event)
 {
-    // Tab moves between cells: the window's Tab chain does not see it.
-    if (event->type() == QEvent::KeyPress && IsTab(static_cast<QKeyEvent*>(event))) {
+    // Tab moves between cells: the window's Tab chain does not see it (but for an empty
+    // table, where it would find nothing to move to).
+    if (event->type() == QEvent::KeyPress && IsTab(static_cast<QKeyEvent*>(event)) && !Empty()) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride && IsTab(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && IsTab(static_cast<QKeyEvent*>(event)) && !Empty()) {
         event->accept();
         return true;
     }
@@ -775,15 +776,15 @@ bool TableGridView::eventFilter(QObject* watched, QEvent* event)
 
 bool TableGridView::CommonKey(QKeyEvent* event)
 {
-    if (!IsTab(event))
+    if (!IsTab(event) || Empty())
         return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool back = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-    if (modifiers & Qt::ControlModifier)
+    if (modifiers & Qt::ControlModifier) {
         LeaveGrid(!back);
-    else if (back)
+    } else if (back) {
         PreviousCell();
-    else if (!Empty()) {
+    } else {
         SendFieldSelection();
         m_model.KeyTab();
     }
@@ -850,9 +851,8 @@ void TableGridView::keyPressEvent(QKeyEvent* event)
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool opens = IsArrow(key) || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2;
-    if (typed || opens) {
-        if (!m_model.Field().Shown)
-            m_model.BeginEdit(m_model.CurRow(), m_model.CurCol(), true);
+    if ((typed || opens) && !m_model.Field().Shown) {
+        m_model.BeginEdit(m_model.CurRow(), m_model.CurCol(), true);
         if (typed && m_model.Field().Shown)
             QCoreApplication::sendEvent(m_field, event);
         return;
