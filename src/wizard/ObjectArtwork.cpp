@@ -381,4 +381,157 @@ QPixmap ToolbarPicture(const QString& name, bool enabled, qreal ratio)
     return pixmap;
 }
 
+namespace {
+
+constexpr int EDITOR_PICTURE_SIZE = 20;
+
+// A letter of the attribute buttons, drawn in the picture's middle.
+void PaintLetter(QPainter& painter, const QString& letter, bool bold, bool italic, bool underline, const QRectF& box)
+{
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(static_cast<int>(box.height()));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, letter);
+}
+
+}  // namespace
+
+QPixmap EditorToolPicture(const QString& key, bool enabled, qreal ratio)
+{
+    // The table's rows, columns and spans change as the page grid's do.
+    static const std::pair<const char*, const char*> PAGE_EDITOR[] = {
+        {"AddRow", "Str_AddRowAt"}, {"DelRow", "Str_DelRowAt"},   {"AddCol", "Str_AddCol"},
+        {"DelCol", "Str_DelCol"},   {"MergeHor", "MergeHor"},     {"UnMergeHor", "UnMergeHor"},
+        {"MergeVer", "MergeVer"},   {"UnMergeVer", "UnMergeVer"},
+    };
+    for (const auto& [own, page] : PAGE_EDITOR) {
+        if (key == QLatin1String(own))
+            return ToolbarPicture(QString::fromLatin1(page), enabled, ratio);
+    }
+    QPixmap pixmap = Canvas(QSize(EDITOR_PICTURE_SIZE, EDITOR_PICTURE_SIZE), ratio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = enabled ? QColor(0x33, 0x41, 0x55) : QColor(0xCB, 0xD5, 0xE1);
+    const QColor accent = enabled ? QColor(0x25, 0x63, 0xEB) : ink;
+    painter.setPen(Stroke(ink, 1.6));
+    const QRectF full(0, 0, EDITOR_PICTURE_SIZE, EDITOR_PICTURE_SIZE);
+    const auto lines = [&](std::initializer_list<std::pair<double, double>> spans) {
+        double y = 5;
+        for (const auto& [from, to] : spans) {
+            painter.drawLine(QPointF(from, y), QPointF(to, y));
+            y += 3.5;
+        }
+    };
+    if (key == QLatin1String("Cut")) {
+        painter.drawEllipse(QPointF(6, 15), 2.5, 2.5);
+        painter.drawEllipse(QPointF(14, 15), 2.5, 2.5);
+        painter.drawLine(QPointF(7.5, 13), QPointF(14, 3));
+        painter.drawLine(QPointF(12.5, 13), QPointF(6, 3));
+    } else if (key == QLatin1String("Copy")) {
+        painter.drawRoundedRect(QRectF(3, 3, 9, 11), 1.5, 1.5);
+        painter.drawRoundedRect(QRectF(8, 7, 9, 11), 1.5, 1.5);
+    } else if (key == QLatin1String("Paste")) {
+        painter.drawRoundedRect(QRectF(4, 4, 12, 14), 1.5, 1.5);
+        painter.setPen(Stroke(accent, 1.6));
+        painter.drawRoundedRect(QRectF(7, 2, 6, 4), 1, 1);
+    } else if (key == QLatin1String("Undo")) {
+        QPainterPath path(QPointF(5, 8));
+        path.cubicTo(QPointF(10, 3), QPointF(18, 6), QPointF(15, 15));
+        painter.drawPath(path);
+        painter.drawLine(QPointF(5, 8), QPointF(5, 3.5));
+        painter.drawLine(QPointF(5, 8), QPointF(9.5, 8.5));
+    } else if (key == QLatin1String("Link")) {
+        painter.setPen(Stroke(accent, 1.8));
+        painter.drawRoundedRect(QRectF(2, 7, 9, 6), 3, 3);
+        painter.drawRoundedRect(QRectF(9, 7, 9, 6), 3, 3);
+    } else if (key == QLatin1String("Image")) {
+        painter.drawRoundedRect(QRectF(2.5, 4, 15, 12), 1.5, 1.5);
+        painter.setPen(Stroke(accent, 1.4));
+        painter.drawPolyline(
+            QPolygonF{QPointF(4, 14), QPointF(8, 9), QPointF(11, 12), QPointF(13, 10), QPointF(16, 14)});
+        painter.drawEllipse(QPointF(13, 7.5), 1.2, 1.2);
+    } else if (key == QLatin1String("Counter")) {
+        painter.drawRoundedRect(QRectF(1.5, 5, 17, 10), 2, 2);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(8);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(accent);
+        painter.drawText(full, Qt::AlignCenter, QStringLiteral("123"));
+    } else if (key == QLatin1String("HTML")) {
+        painter.setPen(Stroke(accent, 1.6));
+        painter.drawPolyline(QPolygonF{QPointF(6, 5), QPointF(2, 10), QPointF(6, 15)});
+        painter.drawPolyline(QPolygonF{QPointF(14, 5), QPointF(18, 10), QPointF(14, 15)});
+        painter.setPen(Stroke(ink, 1.6));
+        painter.drawLine(QPointF(11.5, 4), QPointF(8.5, 16));
+    } else if (key == QLatin1String("RollOver")) {
+        lines({{2, 12}, {2, 12}, {2, 12}});
+        painter.setPen(Stroke(accent, 1.6));
+        painter.drawLine(QPointF(14, 15), QPointF(14, 4));
+        painter.drawPolyline(QPolygonF{QPointF(11.5, 6.5), QPointF(14, 4), QPointF(16.5, 6.5)});
+    } else if (key == QLatin1String("Bold")) {
+        PaintLetter(painter, QStringLiteral("B"), true, false, false, full);
+    } else if (key == QLatin1String("Italic")) {
+        PaintLetter(painter, QStringLiteral("I"), false, true, false, full);
+    } else if (key == QLatin1String("Under")) {
+        PaintLetter(painter, QStringLiteral("U"), false, false, true, full);
+    } else if (key == QLatin1String("FColor")) {
+        PaintLetter(painter, QStringLiteral("A"), true, false, false, QRectF(0, -2, 20, 17));
+        painter.fillRect(QRectF(3, 16, 14, 3), enabled ? QColor(0xDC, 0x26, 0x26) : ink);
+    } else if (key == QLatin1String("Sup") || key == QLatin1String("Sub")) {
+        PaintLetter(painter, QStringLiteral("x"), false, false, false, QRectF(0, 2, 13, 16));
+        painter.setPen(accent);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(9);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(key == QLatin1String("Sup") ? QRectF(11, 0, 8, 10) : QRectF(11, 10, 8, 10), Qt::AlignCenter,
+                         QStringLiteral("2"));
+    } else if (key == QLatin1String("Left")) {
+        lines({{2, 18}, {2, 12}, {2, 18}, {2, 10}});
+    } else if (key == QLatin1String("Center")) {
+        lines({{2, 18}, {5, 15}, {2, 18}, {6, 14}});
+    } else if (key == QLatin1String("Right")) {
+        lines({{2, 18}, {8, 18}, {2, 18}, {10, 18}});
+    } else if (key == QLatin1String("Justify")) {
+        lines({{2, 18}, {2, 18}, {2, 18}, {2, 18}});
+    } else if (key == QLatin1String("Margin")) {
+        // A cell and, inside it, the room its text keeps from the edges.
+        painter.drawRect(QRectF(2.5, 2.5, 15, 15));
+        painter.setPen(QPen(accent, 1.2, Qt::DashLine));
+        painter.drawRect(QRectF(6.5, 6.5, 7, 7));
+    } else if (key == QLatin1String("BorderWidth")) {
+        painter.drawLine(QPointF(3, 4.5), QPointF(17, 4.5));
+        painter.setPen(Stroke(ink, 2.6));
+        painter.drawLine(QPointF(3, 9.5), QPointF(17, 9.5));
+        painter.setPen(Stroke(ink, 4));
+        painter.drawLine(QPointF(3, 15.5), QPointF(17, 15.5));
+    } else if (key == QLatin1String("BorderColor")) {
+        // A grid of four cells over the colour its lines take.
+        painter.drawRect(QRectF(3, 2, 14, 11));
+        painter.drawLine(QPointF(10, 2), QPointF(10, 13));
+        painter.drawLine(QPointF(3, 7.5), QPointF(17, 7.5));
+        painter.fillRect(QRectF(3, 16, 14, 3), enabled ? QColor(0x16, 0xA3, 0x4A) : ink);
+    } else if (key == QLatin1String("BackColor")) {
+        // A filled cell over the colour it is filled with.
+        painter.setBrush(enabled ? QColor(0xFD, 0xE6, 0x8A) : QColor(Qt::white));
+        painter.drawRect(QRectF(3, 2, 14, 11));
+        painter.fillRect(QRectF(3, 16, 14, 3), enabled ? QColor(0xD9, 0x77, 0x06) : ink);
+    } else if (key == QLatin1String("A_Top") || key == QLatin1String("A_Middle") || key == QLatin1String("A_Bottom")) {
+        // Two lines of text at the top, the middle or the bottom of a cell.
+        painter.setPen(Stroke(ink, 1.2));
+        painter.drawRect(QRectF(2.5, 2.5, 15, 15));
+        const double top = key == QLatin1String("A_Top") ? 6 : key == QLatin1String("A_Middle") ? 8.75 : 11.5;
+        painter.setPen(Stroke(accent, 1.6));
+        painter.drawLine(QPointF(6, top), QPointF(14, top));
+        painter.drawLine(QPointF(6, top + 2.5), QPointF(11.5, top + 2.5));
+    } else {
+        return {};
+    }
+    return pixmap;
+}
+
 }  // namespace pagestead

@@ -2,8 +2,9 @@
 
 // The pictures of the page layout editor: one for each of the seven object kinds (the Objects
 // list, the frames of the page grid and the pointer while an object is dragged), the two
-// faces of the page transition button and the symbols of the editor's toolbar. Everything is
-// drawn with QPainter, so the pictures stay crisp at any size and pixel ratio.
+// faces of the page transition button and the symbols of the editor's toolbar; and those of
+// the toolbars of the text and table panels opened from it. Everything is drawn with
+// QPainter, so the pictures stay crisp at any size and pixel ratio.
 
 #include <QCursor>
 #include <QPixmap>
@@ -35,5 +36,14 @@ QCursor ObjectKindCursor(int kind, qreal ratio);
 // "Str_AddCol", "Str_DelCol", and the page transition's "EffectOn" and "EffectOff". A
 // disabled picture is drawn in a faint grey. An unknown name gives a null picture.
 QPixmap ToolbarPicture(const QString& name, bool enabled, qreal ratio);
+
+// The pictures of the toolbars of the text and table panels, 20 x 20 pixels, by the buttons'
+// keys: "Cut", "Copy", "Paste", "Undo", "Link", "Image", "Counter", "HTML", "RollOver",
+// "Bold", "Italic", "Under", "FColor", "Sup", "Sub", "Left", "Center", "Right", "Justify";
+// "Margin", "BorderWidth", "BorderColor", "BackColor", "A_Top", "A_Middle", "A_Bottom"; and
+// "AddRow", "DelRow", "AddCol", "DelCol" and the four merges as the page editor's toolbar
+// shows them. A disabled picture is drawn in a faint grey. An unknown key gives a null
+// picture.
+QPixmap EditorToolPicture(const QString& key, bool enabled, qreal ratio);
 
 }  // namespace pagestead

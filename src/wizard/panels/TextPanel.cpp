@@ -7,7 +7,7 @@
 #include "util/FileHelpers.h"
 #include "util/MessageService.h"
 #include "util/Texts.h"
-#include "wizard/Artwork.h"
+#include "wizard/ObjectArtwork.h"
 #include "wizard/WizardContext.h"
 #include "wizard/WizardDialogs.h"
 #include "wizard/panels/ObjectPanels.h"
@@ -15,13 +15,9 @@
 #include "wizard/widgets/RichTextEditor.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,128 +28,7 @@ namespace pagestead {
 namespace {
 
 constexpr int TOOL_SIZE = 30;
-constexpr int PICTURE_SIZE = 20;
 constexpr std::int32_t WHITE = 16777215;
-const int FONT_SIZES[] = {8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-
-// A letter of the attribute buttons, drawn in the picture's middle.
-void PaintLetter(QPainter& painter, const QString& letter, bool bold, bool italic, bool underline, const QRectF& box)
-{
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(static_cast<int>(box.height()));
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, letter);
-}
-
-// The pictures of the text toolbars, 20 x 20 pixels; a disabled one in a faint grey.
-QPixmap ToolPicture(const QString& key, bool enabled, qreal ratio)
-{
-    QPixmap pixmap = Canvas(QSize(PICTURE_SIZE, PICTURE_SIZE), ratio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = enabled ? QColor(0x33, 0x41, 0x55) : QColor(0xCB, 0xD5, 0xE1);
-    const QColor accent = enabled ? QColor(0x25, 0x63, 0xEB) : ink;
-    painter.setPen(Stroke(ink, 1.6));
-    const QRectF full(0, 0, PICTURE_SIZE, PICTURE_SIZE);
-    const auto lines = [&](std::initializer_list<std::pair<double, double>> spans) {
-        double y = 5;
-        for (const auto& [from, to] : spans) {
-            painter.drawLine(QPointF(from, y), QPointF(to, y));
-            y += 3.5;
-        }
-    };
-    if (key == QLatin1String("Cut")) {
-        painter.drawEllipse(QPointF(6, 15), 2.5, 2.5);
-        painter.drawEllipse(QPointF(14, 15), 2.5, 2.5);
-        painter.drawLine(QPointF(7.5, 13), QPointF(14, 3));
-        painter.drawLine(QPointF(12.5, 13), QPointF(6, 3));
-    } else if (key == QLatin1String("Copy")) {
-        painter.drawRoundedRect(QRectF(3, 3, 9, 11), 1.5, 1.5);
-        painter.drawRoundedRect(QRectF(8, 7, 9, 11), 1.5, 1.5);
-    } else if (key == QLatin1String("Paste")) {
-        painter.drawRoundedRect(QRectF(4, 4, 12, 14), 1.5, 1.5);
-        painter.setPen(Stroke(accent, 1.6));
-        painter.drawRoundedRect(QRectF(7, 2, 6, 4), 1, 1);
-    } else if (key == QLatin1String("Undo")) {
-        QPainterPath path(QPointF(5, 8));
-        path.cubicTo(QPointF(10, 3), QPointF(18, 6), QPointF(15, 15));
-        painter.drawPath(path);
-        painter.drawLine(QPointF(5, 8), QPointF(5, 3.5));
-        painter.drawLine(QPointF(5, 8), QPointF(9.5, 8.5));
-    } else if (key == QLatin1String("Link")) {
-        painter.setPen(Stroke(accent, 1.8));
-        painter.drawRoundedRect(QRectF(2, 7, 9, 6), 3, 3);
-        painter.drawRoundedRect(QRectF(9, 7, 9, 6), 3, 3);
-    } else if (key == QLatin1String("Image")) {
-        painter.drawRoundedRect(QRectF(2.5, 4, 15, 12), 1.5, 1.5);
-        painter.setPen(Stroke(accent, 1.4));
-        painter.drawPolyline(
-            QPolygonF{QPointF(4, 14), QPointF(8, 9), QPointF(11, 12), QPointF(13, 10), QPointF(16, 14)});
-        painter.drawEllipse(QPointF(13, 7.5), 1.2, 1.2);
-    } else if (key == QLatin1String("Counter")) {
-        painter.drawRoundedRect(QRectF(1.5, 5, 17, 10), 2, 2);
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(8);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(accent);
-        painter.drawText(full, Qt::AlignCenter, QStringLiteral("123"));
-    } else if (key == QLatin1String("HTML")) {
-        painter.setPen(Stroke(accent, 1.6));
-        painter.drawPolyline(QPolygonF{QPointF(6, 5), QPointF(2, 10), QPointF(6, 15)});
-        painter.drawPolyline(QPolygonF{QPointF(14, 5), QPointF(18, 10), QPointF(14, 15)});
-        painter.setPen(Stroke(ink, 1.6));
-        painter.drawLine(QPointF(11.5, 4), QPointF(8.5, 16));
-    } else if (key == QLatin1String("RollOver")) {
-        lines({{2, 12}, {2, 12}, {2, 12}});
-        painter.setPen(Stroke(accent, 1.6));
-        painter.drawLine(QPointF(14, 15), QPointF(14, 4));
-        painter.drawPolyline(QPolygonF{QPointF(11.5, 6.5), QPointF(14, 4), QPointF(16.5, 6.5)});
-    } else if (key == QLatin1String("Bold")) {
-        PaintLetter(painter, QStringLiteral("B"), true, false, false, full);
-    } else if (key == QLatin1String("Italic")) {
-        PaintLetter(painter, QStringLiteral("I"), false, true, false, full);
-    } else if (key == QLatin1String("Under")) {
-        PaintLetter(painter, QStringLiteral("U"), false, false, true, full);
-    } else if (key == QLatin1String("FColor")) {
-        PaintLetter(painter, QStringLiteral("A"), true, false, false, QRectF(0, -2, 20, 17));
-        painter.fillRect(QRectF(3, 16, 14, 3), enabled ? QColor(0xDC, 0x26, 0x26) : ink);
-    } else if (key == QLatin1String("Sup") || key == QLatin1String("Sub")) {
-        PaintLetter(painter, QStringLiteral("x"), false, false, false, QRectF(0, 2, 13, 16));
-        painter.setPen(accent);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(9);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(key == QLatin1String("Sup") ? QRectF(11, 0, 8, 10) : QRectF(11, 10, 8, 10), Qt::AlignCenter,
-                         QStringLiteral("2"));
-    } else if (key == QLatin1String("Left")) {
-        lines({{2, 18}, {2, 12}, {2, 18}, {2, 10}});
-    } else if (key == QLatin1String("Center")) {
-        lines({{2, 18}, {5, 15}, {2, 18}, {6, 14}});
-    } else if (key == QLatin1String("Right")) {
-        lines({{2, 18}, {8, 18}, {2, 18}, {10, 18}});
-    } else if (key == QLatin1String("Justify")) {
-        lines({{2, 18}, {2, 18}, {2, 18}, {2, 18}});
-    }
-    return pixmap;
-}
-
-// "ARIAL" and "times new roman" as "Arial" and "Times New Roman".
-QString ProperCase(const QString& name)
-{
-    QString result = name.toLower();
-    bool start = true;
-    for (QChar& c : result) {
-        if (start)
-            c = c.toUpper();
-        start = c.isSpace();
-    }
-    return result;
-}
 
 QString SizeText(double points)
 {
@@ -187,27 +62,8 @@ TextPanel::TextPanel(WizardContext& context, QWidget* parent) : WizardPanel(50, 
 
     auto* second = new QHBoxLayout;
     second->setSpacing(2);
-    m_fontNames = new QComboBox(card);
-    m_fontNames->setObjectName(QStringLiteral("FontName"));
-    m_fontNames->setAccessibleName(QStringLiteral("Font name"));
-    m_fontNames->setEditable(true);
-    m_fontNames->setInsertPolicy(QComboBox::NoInsert);
-    m_fontNames->setProperty("keepsEnter", true);
-    m_fontNames->setMinimumWidth(170);
-    m_fontSizes = new QComboBox(card);
-    m_fontSizes->setObjectName(QStringLiteral("FontSize"));
-    m_fontSizes->setAccessibleName(QStringLiteral("Font size"));
-    m_fontSizes->setEditable(true);
-    m_fontSizes->setInsertPolicy(QComboBox::NoInsert);
-    m_fontSizes->setProperty("keepsEnter", true);
-    m_fontSizes->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), m_fontSizes));
-    for (int size : FONT_SIZES)
-        m_fontSizes->addItem(QString::number(size));
-    m_fontSizes->setMinimumWidth(60);
-    // What is typed goes to the box inside, which a screen reader names on its own.
-    m_fontNames->lineEdit()->setAccessibleName(m_fontNames->accessibleName());
-    m_fontSizes->lineEdit()->setAccessibleName(m_fontSizes->accessibleName());
+    m_fontNames = FontNameBox(card);
+    m_fontSizes = FontSizeBox(card);
     second->addWidget(m_fontNames);
     second->addWidget(m_fontSizes);
     second->addSpacing(8);
@@ -236,8 +92,8 @@ TextPanel::TextPanel(WizardContext& context, QWidget* parent) : WizardPanel(50, 
 
 VaButton* TextPanel::AddTool(const QString& key, const QString& tip, int style)
 {
-    VaButton* button = ToolButton(this, key, tip, TOOL_SIZE, ToolPicture(key, true, devicePixelRatioF()),
-                                  ToolPicture(key, false, devicePixelRatioF()));
+    VaButton* button = ToolButton(this, key, tip, TOOL_SIZE, EditorToolPicture(key, true, devicePixelRatioF()),
+                                  EditorToolPicture(key, false, devicePixelRatioF()));
     button->SetStyle(style);
     m_tools[key] = button;
     return button;
@@ -255,12 +111,7 @@ void TextPanel::Prepare()
     if (!text)
         return;
     // The installed families are listed when a text is first edited, not at start-up.
-    if (m_fontNames->count() == 0) {
-        QStringList families = QFontDatabase::families();
-        families.sort(Qt::CaseInsensitive);
-        families.removeDuplicates();
-        m_fontNames->addItems(families);
-    }
+    FillFontNames(m_fontNames);
     m_editor->SetLineWidth(Context().CurrentPage().GetObjectWidth(Context().Site(), *text));
     m_editor->SetStoredText(text->Text);
     const QString name = m_editor->SelFontName();
@@ -336,10 +187,7 @@ void TextPanel::UpdateToolbars()
     press("Right", alignment == Qt::AlignRight);
     press("Justify", alignment == Qt::AlignJustify);
     if (!m_fontNames->hasFocus()) {
-        const QString name = m_editor->SelFontName();
-        const int index = name.isEmpty() ? -1 : m_fontNames->findText(name, Qt::MatchFixedString);
-        m_fontNames->setCurrentIndex(index);
-        m_fontNames->setEditText(index >= 0 ? m_fontNames->itemText(index) : ProperCase(name));
+        ShowFontName(m_fontNames, m_editor->SelFontName());
     }
     if (!m_fontSizes->hasFocus()) {
         const QString size = SizeText(m_editor->SelFontSize());
@@ -459,9 +307,7 @@ void TextPanel::ApplyFontName()
     if (m_updating)
         return;
     // Enter on a listed name also activates it: it is applied once.
-    QString name = m_fontNames->currentText().trimmed();
-    if (const int listed = m_fontNames->findText(name, Qt::MatchFixedString); listed >= 0)
-        name = m_fontNames->itemText(listed);
+    const QString name = ChosenFontName(m_fontNames);
     if (!name.isEmpty() && name.compare(m_editor->SelFontName(), Qt::CaseInsensitive) != 0)
         m_editor->SetSelFontName(name);
     m_editor->setFocus();

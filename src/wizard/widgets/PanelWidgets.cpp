@@ -3,12 +3,47 @@
 #include "controls/VaButton.h"
 #include "wizard/Artwork.h"
 
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
 namespace pagestead {
+
+namespace {
+
+const int FONT_SIZES[] = {8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QComboBox* FontBox(QWidget* parent, const QString& name, const QString& accessibleName)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setProperty("keepsEnter", true);
+    // What is typed goes to the box inside, which a screen reader names on its own.
+    box->lineEdit()->setAccessibleName(accessibleName);
+    return box;
+}
+
+QString ProperCase(const QString& name)
+{
+    QString result = name.toLower();
+    bool start = true;
+    for (QChar& c : result) {
+        if (start)
+            c = c.toUpper();
+        start = c.isSpace();
+    }
+    return result;
+}
+
+}  // namespace
 
 QFrame* Card(QWidget* parent)
 {
@@ -102,6 +137,47 @@ VaButton* BigButton(const QString& caption, const QPixmap& picture, QSize size, 
 VaButton* BigButton(const QString& caption, const QString& picture, QWidget* parent)
 {
     return BigButton(caption, BigButtonPicture(picture, parent->devicePixelRatioF()), QSize(180, 132), parent);
+}
+
+QComboBox* FontNameBox(QWidget* parent)
+{
+    QComboBox* names = FontBox(parent, QStringLiteral("FontName"), QStringLiteral("Font name"));
+    names->setMinimumWidth(170);
+    return names;
+}
+
+QComboBox* FontSizeBox(QWidget* parent)
+{
+    QComboBox* sizes = FontBox(parent, QStringLiteral("FontSize"), QStringLiteral("Font size"));
+    sizes->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), sizes));
+    for (int size : FONT_SIZES)
+        sizes->addItem(QString::number(size));
+    sizes->setMinimumWidth(60);
+    return sizes;
+}
+
+void FillFontNames(QComboBox* names)
+{
+    if (names->count() > 0)
+        return;
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
+    names->addItems(families);
+}
+
+void ShowFontName(QComboBox* names, const QString& name)
+{
+    const int index = name.isEmpty() ? -1 : names->findText(name, Qt::MatchFixedString);
+    names->setCurrentIndex(index);
+    names->setEditText(index >= 0 ? names->itemText(index) : ProperCase(name));
+}
+
+QString ChosenFontName(const QComboBox* names)
+{
+    const QString name = names->currentText().trimmed();
+    const int listed = names->findText(name, Qt::MatchFixedString);
+    return listed >= 0 ? names->itemText(listed) : name;
 }
 
 }  // namespace pagestead

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QFrame;
 class QPixmap;
 class QWidget;
@@ -26,6 +27,20 @@ VaButton* CommandButton(QWidget* parent, const QString& caption, const QString& 
 // its picture (and the faint picture shown while it is disabled) centred.
 VaButton* ToolButton(QWidget* parent, const QString& key, const QString& tip, int size, const QPixmap& picture,
                      const QPixmap& disabledPicture);
+
+// The font boxes of the text and table panels' second toolbar, both editable and named for
+// assistive technology, taking Enter themselves: the font names (empty until
+// FillFontNames) and the sizes 8 to 72, where only digits and the comma can be typed.
+QComboBox* FontNameBox(QWidget* parent);
+QComboBox* FontSizeBox(QWidget* parent);
+// Lists every installed font family, sorted, once: a box that lists some already is left
+// as it is.
+void FillFontNames(QComboBox* names);
+// Shows a font name as the list spells it, or in proper case ("TIMES NEW ROMAN" as "Times
+// New Roman") when it is not listed; "" shows nothing.
+void ShowFontName(QComboBox* names, const QString& name);
+// The name typed or chosen in the box, trimmed, as the list spells it when it is listed.
+QString ChosenFontName(const QComboBox* names);
 
 // The colours of the window's buttons (0x00BBGGRR): the panel background they sit on, the
 // caption, and the caption of a disabled button.
