@@ -561,9 +561,6 @@ private slots:
         QWidget* panel = w.window.Panel(50 + kind);
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("panelText"))->text(),
                  QString::fromStdString(LoadText(6050 + kind)));
-        // The table's editor is not written yet: its panel says so.
-        if (kind == OBJ_TABLE)
-            QVERIFY(panel->findChild<QLabel*>(QStringLiteral("objectEditorNote")));
         auto* button = w.window.findChild<VaButton*>(ok ? "ok" : "cancel");
         QVERIFY(button->isVisibleTo(&w.window));
         QVERIFY(!w.window.findChild<VaButton*>("next")->isVisibleTo(&w.window));

@@ -48,8 +48,9 @@ public:
         asked.push_back(title);
         return Next(files);
     }
-    std::int32_t ShowColorDialog(std::int32_t, QWidget*) override
+    std::int32_t ShowColorDialog(std::int32_t start, QWidget*) override
     {
+        colourStarts.push_back(start);
         if (colours.empty())
             return -1;
         const std::int32_t colour = colours.front();
@@ -107,6 +108,7 @@ public:
 
     std::deque<std::string> files;
     std::deque<std::int32_t> colours;
+    std::vector<std::int32_t> colourStarts;          // the colour each colour dialog started at
     std::deque<std::vector<std::string>> fileLists;  // chosen in the dialog of several files
     std::function<bool(classLink&, bool)> editLink;
     std::function<bool(CounterChoice&)> askCounter;
