@@ -399,6 +399,14 @@ private slots:
         QCOMPARE(e.Model().AlignVertical(), 0);
         QVERIFY(e.Tool("A_Top")->Value());
         QVERIFY(!e.Enabled("Undo"));
+
+        // Typing in a cell takes away what Undo would take back.
+        e.Click("A_Bottom");
+        QVERIFY(e.Enabled("Undo"));
+        QVERIFY(e.GridHasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QCOMPARE(e.Model().Field().Text, std::string("ab"));
+        QVERIFY(!e.Enabled("Undo"));
     }
 
     // The font boxes and Bold and Italic give the current cell a font of the box's name and

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -121,6 +122,9 @@ TablePanel::TablePanel(WizardContext& context, QWidget* parent)
     for (const auto& [key, button] : m_tools)
         connect(button, &VaButton::Click, this, [this, key = key] { Run(key); });
     connect(m_grid, &TableGridView::ToolBarUpdate, this, &TablePanel::UpdateToolbars);
+    // Typing takes away the change Undo would take back. The view has the model follow the
+    // field before this runs.
+    connect(m_grid->EditField(), &QTextEdit::textChanged, this, &TablePanel::UpdateToolbars);
     connect(m_fontNames, &QComboBox::activated, this, &TablePanel::FontBoxChosen);
     connect(m_fontNames->lineEdit(), &QLineEdit::returnPressed, this, &TablePanel::FontBoxChosen);
     connect(m_fontSizes, &QComboBox::activated, this, &TablePanel::FontBoxChosen);
