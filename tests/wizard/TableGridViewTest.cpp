@@ -491,6 +491,17 @@ void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
     QCOMPARE(editor.Cell(1, 0).Text, std::string("x"));
     QVERIFY(!Colours(editor.Picture(), QRect(editor.At(900, 0), editor.At(900, 810))).contains(0x808080));
     QVERIFY(editor.messages.shown.empty());
+
+    // A wide cell's right edge: the pointer's move from that edge goes to its first column.
+    TableGrid wide = Grid(2, 3);
+    wide.Cell(0, 0).SizeHor = 2;
+    wide.MarkRectangle(0, 0);
+    editor.Load(wide);
+    editor.Press(editor.At(2730, 200));
+    editor.Move(editor.At(2430, 200));
+    QCOMPARE(editor.view->DragLine(), std::optional<int>(2430));
+    editor.Release(editor.At(2430, 200));
+    QCOMPARE(editor.G().ColEdges, (std::vector<std::int16_t>{0, 1065, 2430, 3795}));
 }
 
 void TableGridViewTest::draggingARowBorderUpStopsWhereTheTallestTextStillFits()
