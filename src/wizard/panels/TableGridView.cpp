@@ -552,6 +552,13 @@ void TableGridView::LoadField()
     palette.setColor(QPalette::Text, ToQColor(cell.ForeColor));
     if (palette != m_field->palette())
         m_field->setPalette(palette);
+    // The window's style sheet gives text boxes a frame, a padding and a white ground: the
+    // field has none of them, so that its text stands where the cell's text is drawn.
+    const QString sheet = QStringLiteral("QTextEdit { border: none; border-radius: 0; padding: 0; margin: 0; "
+                                         "background: %1; color: %2; }")
+                              .arg(ToQColor(cell.BackColor).name(), ToQColor(cell.ForeColor).name());
+    if (m_field->styleSheet() != sheet)
+        m_field->setStyleSheet(sheet);
     const int width = std::max(1, Px(grid.TextWidth(m_model.CurRow(), m_model.CurCol())));
     if (m_field->lineWrapColumnOrWidth() != width)
         m_field->setLineWrapColumnOrWidth(width);
