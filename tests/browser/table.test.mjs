@@ -6,7 +6,8 @@
 // fonts and alignment. The demo is checked as delivered and with its table replaced by
 // richer grids: cells merged over rows and over rows and columns, texts of several lines
 // with empty ones, every alignment, a column just too wide for its page cell, thick borders
-// and no borders, and a merged cell that reaches further right than the last cell written.
+// and no borders, and a merged cell that reaches further right than the last cell written;
+// and so is a table made in the wizard's table panel.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdir, readFile } from 'node:fs/promises';
@@ -218,6 +219,11 @@ const CASES = [
   {
     name: 'overhang', about: 'a merged cell reaching further right than the last cell written',
     change: replaceShopTable(overhangGrid()), cuts: true
+  },
+  {
+    // Left by the wizard test TableEditorSampleTest, which ctest runs before these tests.
+    name: 'editor', about: 'a price list made in the table panel with the mouse and the keys',
+    project: path.join(OUT, 'table-editor.vgx')
   }
 ];
 
@@ -450,8 +456,8 @@ describe('the tables of generated sites in Chromium', () => {
 
   before(async () => {
     folder = await tempFolder('table');
-    for (const { name, change } of CASES) {
-      const project = change ? await deriveFromDemo(folder, name, change) : DEMO;
+    for (const { name, change, project: made } of CASES) {
+      const project = made ?? (change ? await deriveFromDemo(folder, name, change) : DEMO);
       await buildSite(project, path.join(folder, 'site', name));
       // The model as the program holds it: the built project exported.
       const json = path.join(folder, `${name}-built.json`);

@@ -5,6 +5,7 @@
 // saved text, read from the editor's own document. The browser test builds the project and
 // checks that Chromium shows every run the same way.
 
+#include "BrowserSample.h"
 #include "WizardFixture.h"
 
 #include "controls/VaButton.h"
@@ -36,20 +37,9 @@ using namespace pagestead::test;
 
 namespace {
 
-// The page the link leads to, and the size of the picture.
-const char OTHER_PAGE[] = "pg000";
+// The size of the picture.
 constexpr int PICTURE_WIDTH = 36;
 constexpr int PICTURE_HEIGHT = 20;
-
-// Where the browser tests look for what this test leaves: PAGESTEAD_BROWSER_OUT (relative to
-// the repository) or the build folder's "browser".
-QString OutFolder()
-{
-    const QString given = qEnvironmentVariable("PAGESTEAD_BROWSER_OUT");
-    if (given.isEmpty())
-        return QStringLiteral(PAGESTEAD_BROWSER_OUT_DIR);
-    return QDir(QStringLiteral(PAGESTEAD_SOURCE_DIR)).absoluteFilePath(given);
-}
 
 QString CssColour(const QColor& colour)
 {
@@ -147,14 +137,7 @@ private slots:
         w.window.Next();  // 1
         w.window.Next();  // 2: the project exists
         classSite& site = w.window.Context().Site();
-        {
-            auto page = std::make_unique<classPage>();
-            page->Key = OTHER_PAGE;
-            page->Parent = "Menu";
-            page->Title = "Other page";
-            page->Child = true;
-            site.Pages.Add(OTHER_PAGE, std::move(page));
-        }
+        AddOtherPage(site);
         classPage& home = site.HomePage;
         {
             auto text = std::make_unique<classObjText>();
@@ -333,7 +316,7 @@ private slots:
 
         // The project and what the editor shows, for the browser test; a picture of the
         // editor beside them.
-        const QString out = OutFolder();
+        const QString out = BrowserOutFolder();
         QVERIFY(QDir().mkpath(out));
         const QString project = QDir(out).filePath(QStringLiteral("text-editor.vgx"));
         QFile::remove(project);
