@@ -1465,15 +1465,22 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
 `;
 
   // What a browser without the face falls back on: the faces the editor falls back on where
-  // it lacks a face (Verdana and Tahoma are drawn as DejaVu Sans, Georgia as DejaVu Serif),
-  // then the generic family of the same kind.
+  // it lacks a face (Verdana is drawn as DejaVu Sans, Georgia as DejaVu Serif), then the
+  // generic family of the same kind. The editor draws Tahoma with a copy of its own; a
+  // browser without Tahoma takes Arial, the face nearest to it in width, so that no line
+  // comes out longer than the editor made it.
   function fallbackFamilies(face) {
+    if (/tahoma/i.test(face)) return 'Arial, "Liberation Sans", sans-serif';
     if (/mono|courier|consol|monaco/i.test(face)) return '"DejaVu Sans Mono", monospace';
     if (/sans/i.test(face)) return '"DejaVu Sans", sans-serif';
     if (/serif|georgia|garamond|times|palatino|antiqua|cambria|constantia|bookman|schoolbook/i.test(face)) {
       return '"DejaVu Serif", serif';
     }
     return '"DejaVu Sans", sans-serif';
+  }
+
+  function withFallbacks(face) {
+    return `"${face.replace(/["\\]/g, '\\$&')}", ${fallbackFamilies(face)}`;
   }
 
   function pointsToPixels(points) {
@@ -1504,7 +1511,12 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
     (doc.head || doc.documentElement).appendChild(style);
     for (const font of doc.querySelectorAll(`${TEXT_BLOCK} font[face]`)) {
       const face = font.getAttribute('face').trim();
-      if (face) font.style.fontFamily = `"${face.replace(/["\\]/g, '\\$&')}", ${fallbackFamilies(face)}`;
+      if (face) font.style.fontFamily = withFallbacks(face);
+    }
+    // A table's cells name their one face in their own style.
+    for (const cell of doc.querySelectorAll('div[style*="font-family"]')) {
+      const face = cell.style.fontFamily.trim().replace(/^["']|["']$/g, '');
+      if (face && !face.includes(',')) cell.style.fontFamily = withFallbacks(face);
     }
     const cells = new Set();
     for (const span of doc.querySelectorAll(`${TEXT_BLOCK} span[style*="font-size"]`)) {
