@@ -8,17 +8,7 @@ namespace pagestead {
 
 // Panels 50 to 56: the pop-up panel of each kind of page object (50 + its kind code: text,
 // image, Flash animation, video or sound, table, image browser, slide show), opened from the
-// page layout panel for the edited object. Until the editors of the objects are written, each
-// shows its title and text and says that its editor comes later; the window's Ok and Cancel
-// take the user back to the page.
-class ObjectPanel final : public WizardPanel {
-    Q_OBJECT
-public:
-    ObjectPanel(int kind, WizardContext& context, QWidget* parent = nullptr);
-};
-
-// The panel of each kind, made by the file that holds it; a kind whose editor is not written
-// yet gets an ObjectPanel.
+// page layout panel for the edited object; each is made by the file that holds it.
 WizardPanel* CreateTextPanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateImagePanel(WizardContext& context, QWidget* parent);
 WizardPanel* CreateFlashPanel(WizardContext& context, QWidget* parent);
