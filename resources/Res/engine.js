@@ -1513,10 +1513,13 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
       const face = font.getAttribute('face').trim();
       if (face) font.style.fontFamily = withFallbacks(face);
     }
-    // A table's cells name their one face in their own style.
+    // A table's cells name their one face in their own style. Their texts carry a line break
+    // wherever the editor ended a line, so they break there and nowhere else, whatever the
+    // width of the face the browser falls back on.
     for (const cell of doc.querySelectorAll('div[style*="font-family"]')) {
       const face = cell.style.fontFamily.trim().replace(/^["']|["']$/g, '');
       if (face && !face.includes(',')) cell.style.fontFamily = withFallbacks(face);
+      if (/box-sizing/.test(cell.getAttribute('style'))) cell.style.whiteSpace = 'nowrap';
     }
     const cells = new Set();
     for (const span of doc.querySelectorAll(`${TEXT_BLOCK} span[style*="font-size"]`)) {

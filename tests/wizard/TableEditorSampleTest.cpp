@@ -120,7 +120,7 @@ private slots:
             {"Rye with caraway seeds from the mill down the lane", "750 g", "4.80", ""},
             {"Brioche", "400 g", "3.90", "Butter and eggs"},
             {"Sourdough", "1 kg", "5.50", "Two-day dough"},
-            {"Cinnamon knots", "6 pieces", "6.00", ""},
+            {"Cinnamon knots", "6 pieces", "6.00", "Honey loaves"},
             {"Spelt rolls", "4 pieces", "2.80", "Order before noon"},
         };
         for (const QStringList& row : rows) {
@@ -173,6 +173,8 @@ private slots:
         QCOMPARE(saved.Cell(3, 2).AlignHorizontal, std::int16_t(2));
         QCOMPARE(int(saved.Cell(7, 3).LinkID), 1);
         QCOMPARE(object->Links.size(), std::size_t(1));
+        // A note that fits its cell in the editor's face, though not in a wider one.
+        QCOMPARE(saved.Cell(6, 3).Text, std::string("Honey loaves"));
         // The long name was wrapped in its cell, and its row grew for it.
         QVERIFY(saved.Cell(3, 0).LineCount > 1);
         QVERIFY(saved.Cell(3, 0).Text.find("\r\r\n") != std::string::npos);
