@@ -273,6 +273,11 @@ QWidget* LinkDialog::ActionPage()
                                          QString::fromStdString(LoadText(ACTION_TEXT + action)), m_actions);
         item->setData(Qt::UserRole, QLatin1String(ICON_KEYS[action - 1]));
     }
+    // Every action in sight, also when the dialog has no Options page to make it taller.
+    int rows = 0;
+    for (int row = 0; row < m_actions->count(); ++row)
+        rows += m_actions->sizeHintForRow(row) + 2 * m_actions->spacing();
+    m_actions->setMinimumHeight(rows + 2 * m_actions->frameWidth() + 4);
 
     m_panels = new QStackedWidget(page);
     m_panels->setObjectName(QStringLiteral("panels"));
