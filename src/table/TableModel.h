@@ -87,6 +87,9 @@ public:
     bool FindLink(std::int16_t iLinkID) const { return m_grid.FindLink(iLinkID); }
     const TableGrid& Grid() const { return m_grid; }
     bool UndoAvailable() const { return m_undoAvailable; }
+    // Undo would change something: there is a snapshot, or the shown edit field holds a change
+    // of the user's to take back (or, Undo having swapped it, to bring back).
+    bool CanUndo() const { return m_undoAvailable || (m_field.Shown && m_fieldUndo && *m_fieldUndo != m_field); }
 
     // Twips: the width of the page cell that will hold the table. Only drawn and warned about.
     int MaxFrameWidth = 0;
