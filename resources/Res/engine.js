@@ -1464,19 +1464,26 @@ ${TEXT_BLOCK} sup { top: -0.56em; }
 ${TEXT_BLOCK} sub { top: 0.19em; }
 `;
 
-  // What a browser without the face falls back on: the faces the editor falls back on where
-  // it lacks a face (Verdana is drawn as DejaVu Sans, Georgia as DejaVu Serif), then the
-  // generic family of the same kind. The editor draws Tahoma with a copy of its own; a
-  // browser without Tahoma takes Arial, the face nearest to it in width, so that no line
-  // comes out longer than the editor made it.
+  // What a browser without the face falls back on: the faces of the same widths that the
+  // editor draws in their place (the wizard's own font substitutions: Arial, Times New Roman and
+  // Courier New as Liberation Sans, Serif and Mono, Verdana as DejaVu Sans), else the face
+  // the editor falls back on for a face of that kind (DejaVu Sans, Serif or Sans Mono), then
+  // the generic family. The editor draws Tahoma with a copy of its own; a browser without
+  // Tahoma takes Arial, the face nearest to it in width.
+  const FALLBACKS = [
+    [/^arial$/i, '"Liberation Sans", Arimo, sans-serif'],
+    [/^times new roman$/i, '"Liberation Serif", Tinos, serif'],
+    [/^courier new$/i, '"Liberation Mono", Cousine, monospace'],
+    [/^verdana$/i, '"DejaVu Sans", sans-serif'],
+    [/^tahoma$/i, 'Arial, "Liberation Sans", sans-serif'],
+    [/mono|courier|consol|monaco/i, '"DejaVu Sans Mono", monospace'],
+    [/sans/i, '"DejaVu Sans", sans-serif'],
+    [/serif|georgia|garamond|times|palatino|antiqua|cambria|constantia|bookman|schoolbook/i, '"DejaVu Serif", serif']
+  ];
+
   function fallbackFamilies(face) {
-    if (/tahoma/i.test(face)) return 'Arial, "Liberation Sans", sans-serif';
-    if (/mono|courier|consol|monaco/i.test(face)) return '"DejaVu Sans Mono", monospace';
-    if (/sans/i.test(face)) return '"DejaVu Sans", sans-serif';
-    if (/serif|georgia|garamond|times|palatino|antiqua|cambria|constantia|bookman|schoolbook/i.test(face)) {
-      return '"DejaVu Serif", serif';
-    }
-    return '"DejaVu Sans", sans-serif';
+    const found = FALLBACKS.find(([pattern]) => pattern.test(face.trim()));
+    return found ? found[1] : '"DejaVu Sans", sans-serif';
   }
 
   function withFallbacks(face) {
@@ -1505,10 +1512,50 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
     return normalLineHeights.get(font);
   }
 
+  const SIZED_RUN = 'span[style*="font-size"]';
+
+  // Text the converter leaves outside every run's SPAN (after a paragraph of another
+  // alignment, or a change of face alone) keeps the colour and size of the run before it, as
+  // in the editor, where a format holds until it is changed. Each stretch of such text gets a
+  // SPAN like that run's; `last` is the run met last in reading order.
+  function wrapLooseText(container, last) {
+    let stretch = [];
+    const close = () => {
+      if (last && stretch.some((node) => node.nodeType !== Node.TEXT_NODE || node.data.trim() !== '')) {
+        const span = doc.createElement('span');
+        span.style.color = last.style.color;
+        span.style.fontSize = last.style.fontSize;
+        stretch[0].before(span);
+        span.append(...stretch);
+      }
+      stretch = [];
+    };
+    for (const child of [...container.childNodes]) {
+      const element = child.nodeType === Node.ELEMENT_NODE ? child : null;
+      if (element && element.matches(SIZED_RUN)) {
+        close();
+        last = element;
+      } else if (element && (element.tagName === 'FONT' || element.querySelector(SIZED_RUN))) {
+        close();
+        last = wrapLooseText(element, last);
+      } else if (element || child.nodeType === Node.TEXT_NODE) {
+        stretch.push(child);
+      }
+    }
+    close();
+    return last;
+  }
+
   function layOutTexts() {
     const style = doc.createElement('style');
     style.textContent = TEXT_STYLE;
     (doc.head || doc.documentElement).appendChild(style);
+    for (const cell of new Set([...doc.querySelectorAll(TEXT_BLOCK)].map((block) => block.parentElement))) {
+      let last = null;
+      for (const block of cell.children) {
+        if (block.matches(TEXT_BLOCK) || block.querySelector(SIZED_RUN)) last = wrapLooseText(block, last);
+      }
+    }
     for (const font of doc.querySelectorAll(`${TEXT_BLOCK} font[face]`)) {
       const face = font.getAttribute('face').trim();
       if (face) font.style.fontFamily = withFallbacks(face);
@@ -1522,7 +1569,7 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
       if (/box-sizing/.test(cell.getAttribute('style'))) cell.style.whiteSpace = 'nowrap';
     }
     const cells = new Set();
-    for (const span of doc.querySelectorAll(`${TEXT_BLOCK} span[style*="font-size"]`)) {
+    for (const span of doc.querySelectorAll(`${TEXT_BLOCK} ${SIZED_RUN}`)) {
       const size = /^\s*(\d+(?:\.\d+)?)pt\s*$/.exec(span.style.fontSize);
       if (!size) continue;
       const points = Math.round(parseFloat(size[1]));

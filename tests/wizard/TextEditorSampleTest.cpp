@@ -229,6 +229,13 @@ private slots:
         type("Justified words ");
         click("Image");
         type(" after picture");
+        key(Qt::Key_Return);
+        // Left again in the same size and colour, then only another face: the page gets these
+        // runs without a size of their own, and must keep the size and colour before them.
+        click("Left");
+        type("Same size words ");
+        typeInto(panel->FontNames(), QStringLiteral("DejaVu Sans"));
+        type("Other face words");
 
         // The editor holds what was typed, as typed.
         QCOMPARE(editor->PlainText(),
@@ -236,7 +243,8 @@ private slots:
                                 "Centred serif words Coloured wordsRaisedLowered\n"
                                 "Other page link small right words\n"
                                 "Justified words ") +
-                     QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" after picture"));
+                     QChar(QChar::ObjectReplacementCharacter) +
+                     QStringLiteral(" after picture\nSame size words Other face words"));
         QVERIFY(w.messages.shown.empty());
         const QJsonObject typed = ShownByEditor(*editor->document(), *object);
 
@@ -260,7 +268,7 @@ private slots:
         QCOMPARE(shown["lines"].toArray(),
                  (QJsonArray{"Arial default words Sans twelve words Bold words Italic words Underlined", "words",
                              "Centred serif words Coloured wordsRaisedLowered", "Other page link small right words",
-                             "Justified words after picture"}));
+                             "Justified words after picture", "Same size words Other face words"}));
         const QJsonArray runs = shown["runs"].toArray();
         const auto run = [&](const QString& text) {
             for (const QJsonValue& value : runs)
@@ -294,6 +302,8 @@ private slots:
             {"small right words", "Liberation Serif", 9, false, false, false, brick, "baseline", "right", nullptr},
             {"Justified words", "Liberation Serif", 11, false, false, false, brick, "baseline", "justify", nullptr},
             {"after picture", "Liberation Serif", 11, false, false, false, brick, "baseline", "justify", nullptr},
+            {"Same size words", "Liberation Serif", 11, false, false, false, brick, "baseline", "left", nullptr},
+            {"Other face words", "DejaVu Sans", 11, false, false, false, brick, "baseline", "left", nullptr},
         };
         QStringList texts;
         for (const QJsonValue& value : runs)
