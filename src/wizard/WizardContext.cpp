@@ -15,6 +15,7 @@ WizardContext::~WizardContext() = default;
 void WizardContext::SetSite(std::unique_ptr<classSite> site)
 {
     m_site = std::move(site);
+    ++m_siteNumber;
     m_currentPage = m_site ? &m_site->HomePage : nullptr;
     m_editedObject = nullptr;
     m_siteMap->Clear();

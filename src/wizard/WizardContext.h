@@ -25,6 +25,8 @@ public:
     // moSite: a new document replaces the old one; CurrentPage goes back to its home page.
     void SetSite(std::unique_ptr<classSite> site);
     bool HasSite() const { return m_site != nullptr; }
+    // Counts the documents set so far: it differs whenever the document was replaced.
+    int SiteNumber() const { return m_siteNumber; }
 
     // The page worked on in panel 7 and its pop-ups; never null while a site is open.
     classPage& CurrentPage() { return *m_currentPage; }
@@ -53,6 +55,7 @@ private:
     MessageService& m_messages;
     WizardDialogs& m_dialogs;
     std::unique_ptr<classSite> m_site;
+    int m_siteNumber = 0;
     classPage* m_currentPage = nullptr;
     PageObject* m_editedObject = nullptr;
     std::unique_ptr<PageObject> m_objectClipboard;

@@ -530,11 +530,8 @@ void PageGridView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         // The object under the cursor, which a user who has only tabbed in has not selected yet.
         if (const int frame = m_grid.FrameCovering(m_cursorRow, m_cursorColumn);
-            frame >= 0 && frame != m_grid.Selected()) {
-            m_grid.Select(frame);
-            Refresh();
-            emit SelectionChanged();
-        }
+            frame >= 0 && frame != m_grid.Selected())
+            SelectAtCursor();
         if (m_grid.Selected() >= 0)
             emit EditRequested();
         return;

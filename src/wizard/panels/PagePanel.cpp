@@ -197,7 +197,8 @@ void PagePanel::Prepare()
     m_pasteCell = -1;
     // Back from an object's panel, or on the same page again, the cursor stays where it was
     // and the object under it is selected.
-    const bool samePage = m_shownPage == page.Key;
+    const bool samePage = m_shownSite == Context().SiteNumber() && m_shownPage == page.Key;
+    m_shownSite = Context().SiteNumber();
     m_shownPage = page.Key;
     m_view->Reset(!samePage);
     if (samePage)

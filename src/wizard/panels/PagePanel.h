@@ -75,7 +75,8 @@ private:
     QAction* m_horizontal[3] = {};  // "&Left", "&Center", "&Right"
     std::string m_alignKey;         // the object the open alignment menu is for
     int m_pasteCell = -1;
-    std::string m_shownPage;  // the key of the page shown last
+    int m_shownSite = -1;  // the document (WizardContext::SiteNumber) and page shown last
+    std::string m_shownPage;
 };
 
 }  // namespace pagestead
