@@ -36,7 +36,9 @@ void TableModel::BeginEdit(int iRow, int iCol, bool bOpenField)
     ClearSelection();
     if (!bOpenField)
         return;
-    m_field.Text = RemoveSoftBreaks(Current().Text);
+    // A text from an imported or hand-edited project may break its lines with a lone LF or
+    // CR: the field, its caret offsets and every key handled here count CR LF only.
+    m_field.Text = NormaliseBreaks(RemoveSoftBreaks(Current().Text));
     m_field.SelStart = 0;
     m_field.SelLength = 0;
     m_field.Shown = true;

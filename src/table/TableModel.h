@@ -168,8 +168,9 @@ public:
     // The plain cell under the point, spans ignored.
     std::optional<CellPos> PlainCellAt(int x, int y) const;
     // Commits a shown edit field, makes the master of the cell current, clears the
-    // selection and, with bOpenField, loads the cell's text into the edit field and shows it
-    // with the caret at its start. Without bOpenField (a border drag) the field stays hidden.
+    // selection and, with bOpenField, loads the cell's text into the edit field (without
+    // soft breaks, every line break as CR LF) and shows it with the caret at its start. Without bOpenField (a border
+    // drag) the field stays hidden.
     void BeginEdit(int iRow, int iCol, bool bOpenField = true);
     const TableEditField& Field() const { return m_field; }
     // Places the caret and the selection; clamped to the text and to characters' starts.

@@ -113,6 +113,37 @@ TEST_F(TableEditing, ATextThatWrapsIsStoredWithASoftBreakAndEditedWithoutIt)
     EXPECT_TRUE(model.Field().Shown);
 }
 
+// A text stored with lone LF or CR breaks (an imported or hand-edited project) is edited
+// with CR LF breaks, so that the caret's lines and the keys count the lines the user sees.
+TEST_F(TableEditing, ALoneLineFeedOrCarriageReturnIsEditedAsALineBreak)
+{
+    struct Case {
+        const char* stored;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"ab\ncd", "ab\r\ncd"},
+        {"ab\rcd", "ab\r\ncd"},
+        {"one \r\r\ntwo\nthree\r", "one two\r\nthree\r\n"},
+    };
+    for (const Case& c : cases) {
+        TableGrid grid = GridFromPicture({".", "."});
+        grid.Cell(0, 0).Text = c.stored;
+        grid.Cell(0, 0).LineCount = 2;
+        grid.RowEdges = {0, 645, 1050};
+        Load(model, grid);
+        Edit(0, 0, 1);
+        EXPECT_EQ(model.Field().Text, c.edited);
+        // The caret is on the first of the lines: Down stays in the cell.
+        EXPECT_FALSE(model.KeyDown()) << c.stored;
+        EXPECT_EQ(model.CurRow(), 0) << c.stored;
+        model.SetFieldSelection(100, 0);
+        EXPECT_EQ(model.Field().SelStart, std::string(c.edited).size());
+        model.BeginEdit(1, 0);
+        EXPECT_EQ(Cell(0, 0).Text, c.edited);
+    }
+}
+
 TEST_F(TableEditing, TypingGrowsTheRowLineByLineAndDeletingNeverShrinksIt)
 {
     LoadPicture({"..", ".."});

@@ -192,6 +192,7 @@ private slots:
     void tabInTheBottomRightCellAddsARowUnlessTheSizeLimitRefusesIt();
     void arrowsMoveTheCaretInsideTheTextAndTheCellAtItsEnds();
     void upAndDownMoveBetweenLinesThenBetweenCells();
+    void aStoredLoneLineFeedOrReturnKeepsTheCaretInStep();
     void cutCopyPasteAndUndoKeysGoThroughTheModel();
     void draggingAColumnBorderLeftStopsAtATextWidthOf300Twips();
     void draggingARowBorderUpStopsWhereTheTallestTextStillFits();
@@ -439,6 +440,36 @@ void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
     editor.Key(Qt::Key_PageUp);
     editor.Key(Qt::Key_Up);
     QCOMPARE(editor.Current(), (CellPos{0, 1}));
+}
+
+void TableGridViewTest::aStoredLoneLineFeedOrReturnKeepsTheCaretInStep()
+{
+    for (const char* stored : {"ab\ncd", "ab\rcd"}) {
+        TableGrid grid = Grid(1, 2, 1365, 700);
+        grid.Cell(0, 1).Text = stored;  // as an imported or hand-edited project may hold it
+        grid.Cell(0, 1).LineCount = 2;
+        Editor editor(grid);
+        QVERIFY(editor.Ready());
+        editor.Click(editor.At(1365 + 90, 90 + 15));  // before the first letter
+        QCOMPARE(editor.Current(), (CellPos{0, 1}));
+        QCOMPARE(editor.model.Field().SelStart, std::size_t{0});
+        QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("ab\ncd"));
+        QCOMPARE(editor.model.Field().Text, std::string("ab\r\ncd"));
+        editor.Key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(editor.model.Field().SelStart, std::size_t{6});
+        // Left from the end moves the caret, not to the cell before.
+        editor.Key(Qt::Key_Left);
+        QCOMPARE(editor.Current(), (CellPos{0, 1}));
+        QCOMPARE(editor.model.Field().SelStart, std::size_t{5});
+        editor.Key(Qt::Key_Left);
+        editor.Key(Qt::Key_Left);  // over the break, to the end of the first line
+        QCOMPARE(editor.model.Field().SelStart, std::size_t{2});
+        QCOMPARE(editor.Field()->textCursor().position(), 2);
+        editor.Type(QStringLiteral("!"));
+        QCOMPARE(editor.model.Field().Text, std::string("ab!\r\ncd"));
+        editor.Key(Qt::Key_Tab);
+        QCOMPARE(editor.Cell(0, 1).Text, std::string("ab!\r\ncd"));
+    }
 }
 
 void TableGridViewTest::cutCopyPasteAndUndoKeysGoThroughTheModel()

@@ -96,18 +96,11 @@ std::vector<QString> DrawnLines(const std::string& text)
 }
 
 // The edit field holds the model's text with one line break character where the model has
-// CR LF; the model counts UTF-8 bytes where the field counts UTF-16 units. A lone CR or LF
-// of an odd stored text is a line break in the field too.
+// CR LF (the model edits no other breaks); the model counts UTF-8 bytes where the field
+// counts UTF-16 units.
 QString ToFieldText(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        out += text[i] == '\r' ? '\n' : text[i];
-    }
-    return QString::fromStdString(out);
+    return QString::fromStdString(ReplaceText(text, "\r\n", "\n"));
 }
 
 bool IsBreak(QChar c)
