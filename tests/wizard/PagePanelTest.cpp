@@ -504,6 +504,29 @@ private slots:
         }
     }
 
+    // The cursor stays on the same page of the same document only: another document's home
+    // page, with the same key and an object in the same place, starts at the first cell with
+    // nothing selected.
+    void anotherDocumentStartsAtTheFirstCell()
+    {
+        PageEditor e(2, 2);
+        AddObject<classObjImage>(e.Page(), "00_1", 1, 1, 1);
+        e.Reload();
+        e.grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(e.grid, Qt::Key_Right);
+        e.Reload();
+        QCOMPARE(e.Tool("EditObj")->State(), int(VaButton::StateEnabled));
+
+        auto site = std::make_unique<classSite>();
+        site->HomePage.Rows = 2;
+        site->HomePage.Cols = 2;
+        AddObject<classObjImage>(site->HomePage, "00_1", 1, 1, 1);
+        e.w.window.Context().SetSite(std::move(site));
+        e.Reload();
+        QCOMPARE(e.Tool("EditObj")->State(), int(VaButton::StateDisabled));
+        QVERIFY(e.grid->accessibleDescription().startsWith(QStringLiteral("Row 1, column 1:")));
+    }
+
     void editObjAndEnterEditTheSelectedObject()
     {
         PageEditor e(2, 2);
