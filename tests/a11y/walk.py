@@ -226,10 +226,13 @@ def visit_object_panels(wizard, app, display, kinds, nameless):
         return grid_cursor(node)
 
     node = grid()
-    for key_name in ["Up"] * 28 + ["Left"] * 5:
-        if grid_cursor(node)[:2] == (1, 1):
-            break
-        move(node, key_name)
+    wait_for("the grid's description", lambda: grid_cursor(node) is not None)
+    # To the first cell: up while the row changes, then left while the column does.
+    for key_name in ("Up", "Left"):
+        while True:
+            before = grid_cursor(node)
+            if move(node, key_name) == before:
+                break
     while True:
         row = grid_cursor(node)[0]
         while True:
