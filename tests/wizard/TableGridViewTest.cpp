@@ -151,6 +151,19 @@ int Px(int twips)
     return twips / 15;
 }
 
+// The grid's selection row by row: "#" for a selected cell, "." for another; rows end
+// with "/".
+std::string Selected(const Editor& editor)
+{
+    std::string picture;
+    for (int r = 0; r < editor.G().Rows(); ++r) {
+        for (int c = 0; c < editor.G().Cols(); ++c)
+            picture += editor.Cell(r, c).Selected ? '#' : '.';
+        picture += '/';
+    }
+    return picture;
+}
+
 // The extent of the pixels in a rectangle of a picture that are not the background colour.
 QRect Ink(const QImage& picture, const QRect& area, QColor background)
 {
@@ -194,9 +207,11 @@ private slots:
     void upAndDownMoveBetweenLinesThenBetweenCells();
     void aStoredLoneLineFeedOrReturnKeepsTheCaretInStep();
     void cutCopyPasteAndUndoKeysGoThroughTheModel();
+    void clipboardKeysWorkOnTheSelectedCellsWhileTheFieldIsHidden();
     void draggingAColumnBorderLeftStopsAtATextWidthOf300Twips();
     void draggingARowBorderUpStopsWhereTheTallestTextStillFits();
     void aBorderReleasedPastTheSizeLimitShowsTheMessageAndChangesNothing();
+    void altShiftArrowsSizeTheCurrentColumnAndRowAPixelAtATime();
     void thePointerShowsBordersLinksAndTheTable();
     void dragSelectingInvertsTheCellsAndShiftArrowsExtendIt();
     void shiftArrowsAtTheTextsEndSelectCellsFromTheKeyboard();
@@ -403,6 +418,13 @@ void TableGridViewTest::arrowsMoveTheCaretInsideTheTextAndTheCellAtItsEnds()
         QVERIFY2(editor.Field()->hasFocus(), what);
     }
     QCOMPARE(editor.Cell(0, 1).Text, std::string("abc"));
+    // Shift+Tab in the first cell has nowhere to go: the caret stays where it was.
+    editor.Type(QStringLiteral("xy"));
+    editor.Key(Qt::Key_Left);
+    editor.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(editor.Current(), (CellPos{0, 0}));
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{1});
+    QCOMPARE(editor.Field()->textCursor().position(), 1);
 }
 
 void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
@@ -497,6 +519,48 @@ void TableGridViewTest::cutCopyPasteAndUndoKeysGoThroughTheModel()
     QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("b"));
 }
 
+void TableGridViewTest::clipboardKeysWorkOnTheSelectedCellsWhileTheFieldIsHidden()
+{
+    Editor editor(Grid(2, 3));
+    QVERIFY(editor.Ready());
+    editor.Put(0, 0, "ab");
+    editor.Put(0, 1, "cd");
+    editor.Put(1, 2, "ef");
+    editor.Click(editor.Middle(0, 0));
+    editor.Key(Qt::Key_End);
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(Selected(editor), std::string("##./.../"));
+    QVERIFY(!editor.model.Field().Shown);
+    QVERIFY(editor.view->hasFocus());
+    QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
+
+    const std::string cells = "ab\tcd\t\r\n\r\n";  // a CR LF for the row without a selected cell too
+    editor.Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(editor.clipboard.content, cells);
+    editor.clipboard.content = "new";
+    editor.Key(Qt::Key_V, Qt::ControlModifier);  // no field to paste into: nothing changes
+    QCOMPARE(editor.Cell(0, 0).Text, std::string("ab"));
+    QVERIFY(!editor.model.Field().Shown);
+    QCOMPARE(toolBar.size(), 0);
+
+    editor.Key(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(editor.clipboard.content, cells);
+    QCOMPARE(editor.Cell(0, 0).Text, std::string());
+    QCOMPARE(editor.Cell(0, 1).Text, std::string());
+    QCOMPARE(editor.Cell(1, 2).Text, std::string("ef"));
+    QVERIFY(editor.model.UndoAvailable());
+    QCOMPARE(toolBar.size(), 1);  // the toolbars offer the undo
+    QCOMPARE(toolBar.last(), (QVariantList{0, 0}));
+
+    editor.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.Cell(0, 0).Text, std::string("ab"));
+    QCOMPARE(editor.Cell(0, 1).Text, std::string("cd"));
+    QVERIFY(!editor.model.UndoAvailable());
+    QCOMPARE(toolBar.size(), 2);
+    QCOMPARE(toolBar.last(), (QVariantList{0, 0}));
+    QVERIFY(editor.view->hasFocus());
+}
+
 void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
 {
     Editor editor(Grid(2, 3));
@@ -515,7 +579,10 @@ void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
     editor.Move(editor.At(150, 600));
     QCOMPARE(editor.view->DragLine(), std::optional<int>(300 + 2 * 75 + 15));
     QVERIFY(Colours(editor.Picture(), QRect(editor.At(465, 0), editor.At(465, 810))).contains(0x808080));
+    QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
     editor.Release(editor.At(150, 600));
+    QCOMPARE(toolBar.size(), 1);  // the toolbars offer the undo
+    QVERIFY(editor.model.UndoAvailable());
     QCOMPARE(editor.view->DragLine(), std::nullopt);
     QCOMPARE(editor.G().ColEdges, (std::vector<std::int16_t>{0, 465, 1830, 3195}));
     QCOMPARE(editor.G().TextWidth(0, 0), 300);
@@ -589,6 +656,86 @@ void TableGridViewTest::aBorderReleasedPastTheSizeLimitShowsTheMessageAndChanges
     }
 }
 
+void TableGridViewTest::altShiftArrowsSizeTheCurrentColumnAndRowAPixelAtATime()
+{
+    using Edges = std::vector<std::int16_t>;
+    struct Case {
+        const char* name;
+        Edges cols;
+        Edges rows;
+        Qt::Key key;
+        int presses;
+        Edges colsAfter;
+        Edges rowsAfter;
+        bool refused;  // message 2016
+    };
+    // Cell (0, 1) holds two lines of 240 twips: row 0 is 645 twips, just high enough.
+    const Edges cols{0, 1365, 2730, 4095};
+    const Edges rows{0, 645, 1050};
+    const Case cases[] = {
+        {"Right widens", cols, rows, Qt::Key_Right, 1, {0, 1380, 2745, 4110}, rows, false},
+        {"Left narrows", cols, rows, Qt::Key_Left, 2, {0, 1335, 2700, 4065}, rows, false},
+        {"Left stops at a text width of 300",
+         {0, 480, 1845, 3210},
+         rows,
+         Qt::Key_Left,
+         3,
+         {0, 465, 1830, 3195},
+         rows,
+         false},
+        {"Down makes the row higher", cols, rows, Qt::Key_Down, 2, cols, {0, 675, 1080}, false},
+        {"Up stops where the tallest text fits", cols, {0, 675, 1080}, Qt::Key_Up, 4, cols, rows, false},
+        {"Right past 30000 twips", {0, 1365, 2730, 29990}, rows, Qt::Key_Right, 1, {0, 1365, 2730, 29990}, rows, true},
+        {"Down past 30000 twips", cols, {0, 645, 29995}, Qt::Key_Down, 1, cols, {0, 645, 29995}, true},
+    };
+    for (const Case& c : cases) {
+        TableGrid grid = Grid(2, 3);
+        grid.ColEdges = c.cols;
+        grid.RowEdges = c.rows;
+        grid.Cell(0, 1).Text = "one\r\ntwo";
+        grid.Cell(0, 1).LineHeight = 240;
+        grid.Cell(0, 1).LineCount = 2;
+        Editor editor(grid);
+        QVERIFY(editor.Ready());
+        editor.Click(editor.At(200, 200));
+        editor.Type(QStringLiteral("ab"));
+        editor.Key(Qt::Key_Left);
+        for (int i = 0; i < c.presses; ++i)
+            editor.Key(c.key, Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY2(editor.G().ColEdges == c.colsAfter, c.name);
+        QVERIFY2(editor.G().RowEdges == c.rowsAfter, c.name);
+        QVERIFY2(editor.messages.TextsWithIcons() ==
+                     (c.refused ? std::vector<std::string>{SIZE_LIMIT} : std::vector<std::string>{}),
+                 c.name);
+        // Editing goes on in the cell with the caret where it was.
+        QVERIFY2(editor.Current() == (CellPos{0, 0}), c.name);
+        QVERIFY2(editor.model.Field().Shown, c.name);
+        QVERIFY2(editor.Field()->hasFocus(), c.name);
+        QVERIFY2(editor.model.Field().SelStart == 1, c.name);
+        QVERIFY2(editor.model.Field().Text == "ab", c.name);
+        QVERIFY2(editor.Field()->geometry().width() == Px(editor.G().TextWidth(0, 0)), c.name);
+    }
+
+    // On the grid holding a selection, the keys size the current cell's column and row and
+    // the selection stays.
+    Editor editor(Grid(2, 3));
+    QVERIFY(editor.Ready());
+    editor.Click(editor.Middle(0, 1));
+    editor.Key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(Selected(editor), std::string(".##/.../"));
+    QSignalSpy toolBar(editor.view, &TableGridView::ToolBarUpdate);
+    editor.Key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+    editor.Key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.G().ColEdges, (std::vector<std::int16_t>{0, 1365, 2745, 4110}));
+    QCOMPARE(editor.G().RowEdges, (std::vector<std::int16_t>{0, 420, 825}));
+    QCOMPARE(Selected(editor), std::string(".##/.../"));
+    QVERIFY(!editor.model.Field().Shown);
+    QVERIFY(editor.view->hasFocus());
+    QVERIFY(editor.model.UndoAvailable());
+    QCOMPARE(toolBar.size(), 2);  // the toolbars offer the undo
+    QCOMPARE(toolBar.last(), (QVariantList{0, 1}));
+}
+
 void TableGridViewTest::thePointerShowsBordersLinksAndTheTable()
 {
     TableGrid grid = Grid(2, 3);
@@ -626,22 +773,13 @@ void TableGridViewTest::dragSelectingInvertsTheCellsAndShiftArrowsExtendIt()
     grid.Cell(1, 1).BackColor = 0x0000FFFF;  // yellow
     Editor editor(grid);
     QVERIFY(editor.Ready());
-    const auto selected = [&editor] {
-        std::string picture;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                picture += editor.Cell(r, c).Selected ? '#' : '.';
-            picture += '/';
-        }
-        return picture;
-    };
     editor.Press(editor.Middle(0, 0));
     QVERIFY(editor.model.Field().Shown);
     editor.Move(editor.Middle(0, 0) + QPoint(3, 3));
-    QCOMPARE(selected(), std::string(".../.../.../"));
+    QCOMPARE(Selected(editor), std::string(".../.../.../"));
     QVERIFY(editor.model.Field().Shown);
     editor.Move(editor.Middle(1, 1));
-    QCOMPARE(selected(), std::string("##./##./.../"));
+    QCOMPARE(Selected(editor), std::string("##./##./.../"));
     QVERIFY(!editor.model.Field().Shown);
     QVERIFY(editor.view->hasFocus());
     const QImage picture = editor.Picture();
@@ -649,22 +787,22 @@ void TableGridViewTest::dragSelectingInvertsTheCellsAndShiftArrowsExtendIt()
     QCOMPARE(picture.pixel(editor.Middle(0, 1)) & 0xFFFFFF, 0x000000u);  // white inverted
     QCOMPARE(picture.pixel(editor.Middle(2, 2)) & 0xFFFFFF, 0xFFFFFFu);
     editor.Move(editor.Middle(2, 1));
-    QCOMPARE(selected(), std::string("##./##./##./"));
+    QCOMPARE(Selected(editor), std::string("##./##./##./"));
     editor.Move(editor.Middle(1, 0));
-    QCOMPARE(selected(), std::string("#../#../.../"));
+    QCOMPARE(Selected(editor), std::string("#../#../.../"));
     editor.Release(editor.Middle(1, 0));
     editor.Move(editor.Middle(2, 2));
-    QCOMPARE(selected(), std::string("#../#../.../"));
+    QCOMPARE(Selected(editor), std::string("#../#../.../"));
     QCOMPARE(editor.Current(), (CellPos{0, 0}));
     // The keyboard goes on from the cell the mouse reached.
     editor.Key(Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(selected(), std::string("##./##./.../"));
+    QCOMPARE(Selected(editor), std::string("##./##./.../"));
     editor.Key(Qt::Key_Down, Qt::ShiftModifier);
     editor.Key(Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(selected(), std::string("##./##./##./"));
+    QCOMPARE(Selected(editor), std::string("##./##./##./"));
     // A click elsewhere ends the selection.
     editor.Click(editor.Middle(2, 2));
-    QCOMPARE(selected(), std::string(".../.../.../"));
+    QCOMPARE(Selected(editor), std::string(".../.../.../"));
     QCOMPARE(editor.Picture().pixel(editor.Middle(1, 1)) & 0xFFFFFF, 0xFFFF00u);
 }
 
@@ -675,43 +813,35 @@ void TableGridViewTest::shiftArrowsAtTheTextsEndSelectCellsFromTheKeyboard()
     grid.MarkRectangle(0, 0);
     Editor editor(grid);
     QVERIFY(editor.Ready());
-    const auto selected = [&editor] {
-        std::string picture;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                picture += editor.Cell(r, c).Selected ? '#' : '.';
-            picture += '/';
-        }
-        return picture;
-    };
     editor.Click(editor.Middle(0, 0));
     editor.Type(QStringLiteral("ab"));
     editor.Key(Qt::Key_Left, Qt::ShiftModifier);  // inside the text: the field selects
     QCOMPARE(editor.model.Field().SelLength, std::size_t{1});
-    QCOMPARE(selected(), std::string(".../.../.../"));
+    QCOMPARE(Selected(editor), std::string(".../.../.../"));
     editor.Key(Qt::Key_End);
     editor.Key(Qt::Key_Right, Qt::ShiftModifier);  // at the end: the cell right of the wide one
-    QCOMPARE(selected(), std::string("#.#/.../.../"));
+    QCOMPARE(Selected(editor), std::string("#.#/.../.../"));
     QVERIFY(!editor.model.Field().Shown);
     QCOMPARE(editor.Cell(0, 0).Text, std::string("ab"));
     QVERIFY(editor.view->hasFocus());
     editor.Key(Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(selected(), std::string("#.#/###/.../"));
+    QCOMPARE(Selected(editor), std::string("#.#/###/.../"));
     editor.Key(Qt::Key_Right, Qt::ShiftModifier);  // the table's edge: no further
-    QCOMPARE(selected(), std::string("#.#/###/.../"));
+    QCOMPARE(Selected(editor), std::string("#.#/###/.../"));
     editor.Key(Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(selected(), std::string("#../##./.../"));
+    QCOMPARE(Selected(editor), std::string("#../##./.../"));
     // Typing edits the current cell again.
     editor.Type(QStringLiteral("z"));
-    QCOMPARE(selected(), std::string(".../.../.../"));
+    QCOMPARE(Selected(editor), std::string(".../.../.../"));
     QVERIFY(editor.model.Field().Shown);
-    QCOMPARE(editor.model.Field().Text, std::string("zab"));
+    QCOMPARE(editor.model.Field().Text, std::string("abz"));  // after the text, not before it
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{3});
     QVERIFY(editor.Field()->hasFocus());
     // At the start of the first line, Shift with Up selects upwards; with no row above
     // nothing is selected and the key stays the field's.
     editor.Click(editor.Middle(2, 1));
     editor.Key(Qt::Key_Up, Qt::ShiftModifier);
-    QCOMPARE(selected(), std::string(".../.#./.#./"));
+    QCOMPARE(Selected(editor), std::string(".../.#./.#./"));
 }
 
 void TableGridViewTest::theGroundIsThePageCellsColourThenHatchedAndBarsCoverTheBorderWidth()

@@ -163,6 +163,18 @@ bool IsTab(const QKeyEvent* event)
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
+// Alt+Shift with an arrow: the current cell's right or bottom border one pixel that way.
+bool IsResizeKey(const QKeyEvent* event)
+{
+    return IsArrow(event->key()) && (event->modifiers() & ~Qt::KeypadModifier) == (Qt::AltModifier | Qt::ShiftModifier);
+}
+
+bool IsClipboardKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo);
+}
+
 }  // namespace
 
 TableGridView::TableGridView(TableModel& model, QWidget* parent) : QAbstractScrollArea(parent), m_model(model)
@@ -734,12 +746,9 @@ void TableGridView::mouseReleaseEvent(QMouseEvent* event)
     const int delta = std::exchange(m_dragDelta, 0);
     if (drag == Drag::RowBorder || drag == Drag::ColBorder) {
         viewport()->update();
-        if (delta != 0) {
-            if (drag == Drag::RowBorder)
-                m_model.ResizeRow(delta);
-            else
-                m_model.ResizeCol(delta);
-        }
+        // A resize takes a snapshot: the toolbars follow (their Undo).
+        if (delta != 0 && (drag == Drag::RowBorder ? m_model.ResizeRow(delta) : m_model.ResizeCol(delta)))
+            UpdateToolBar(m_model.CurRow(), m_model.CurCol());
     }
     UpdatePointer(SurfacePixel(event->position().toPoint()));
 }
@@ -754,9 +763,12 @@ bool TableGridView::event(QEvent* event)
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride && IsTab(static_cast<QKeyEvent*>(event)) && !Empty()) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride && !Empty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsTab(key) || IsResizeKey(key) || (!m_model.Field().Shown && IsClipboardKey(key))) {
+            event->accept();
+            return true;
+        }
     }
     return QAbstractScrollArea::event(event);
 }
@@ -766,7 +778,8 @@ bool TableGridView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_field) {
         if (event->type() == QEvent::KeyPress && FieldKey(static_cast<QKeyEvent*>(event)))
             return true;
-        if (event->type() == QEvent::ShortcutOverride && IsTab(static_cast<QKeyEvent*>(event))) {
+        if (event->type() == QEvent::ShortcutOverride &&
+            (IsTab(static_cast<QKeyEvent*>(event)) || IsResizeKey(static_cast<QKeyEvent*>(event)))) {
             event->accept();
             return true;
         }
@@ -776,7 +789,13 @@ bool TableGridView::eventFilter(QObject* watched, QEvent* event)
 
 bool TableGridView::CommonKey(QKeyEvent* event)
 {
-    if (!IsTab(event) || Empty())
+    if (Empty())
+        return false;
+    if (IsResizeKey(event)) {
+        ResizeByKey(event->key());
+        return true;
+    }
+    if (!IsTab(event))
         return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool back = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
@@ -819,6 +838,11 @@ bool TableGridView::FieldKey(QKeyEvent* event)
         return true;
     }
     SendFieldSelection();
+    return ClipboardKey(event);
+}
+
+bool TableGridView::ClipboardKey(QKeyEvent* event)
+{
     if (event->matches(QKeySequence::Cut))
         m_model.Cut();
     else if (event->matches(QKeySequence::Copy))
@@ -847,14 +871,25 @@ void TableGridView::keyPressEvent(QKeyEvent* event)
         ExtendSelection(step.y(), step.x());
         return;
     }
+    // With the field hidden (cells selected, or after a toolbar's operation) the clipboard
+    // keys work on the cells. A cut takes a snapshot: the toolbars follow (an undo that
+    // restores one tells them itself).
+    if (!m_model.Field().Shown && ClipboardKey(event)) {
+        if (event->matches(QKeySequence::Cut))
+            UpdateToolBar(m_model.CurRow(), m_model.CurCol());
+        return;
+    }
     // A key for the cell: its editing starts, and a typed character goes into it.
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool opens = IsArrow(key) || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2;
     if ((typed || opens) && !m_model.Field().Shown) {
         m_model.BeginEdit(m_model.CurRow(), m_model.CurCol(), true);
-        if (typed && m_model.Field().Shown)
+        if (typed && m_model.Field().Shown) {
+            // The character goes after the cell's text, not before it.
+            m_model.SetFieldSelection(m_model.Field().Text.size(), 0);
             QCoreApplication::sendEvent(m_field, event);
+        }
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -884,9 +919,34 @@ void TableGridView::PreviousCell()
         return;
     if (!m_model.Field().Shown)
         m_model.BeginEdit(m_model.CurRow(), m_model.CurCol(), true);
+    // The first cell has none before it: the caret stays where it is.
+    if (m_model.CurRow() == 0 && m_model.CurCol() == 0)
+        return;
     // From the start of the text Left goes to the previous cell.
     m_model.SetFieldSelection(0, 0);
     m_model.KeyLeft();
+}
+
+void TableGridView::ResizeByKey(int key)
+{
+    SendFieldSelection();
+    const TableEditField field = m_model.Field();
+    const bool column = key == Qt::Key_Left || key == Qt::Key_Right;
+    const int step = key == Qt::Key_Right || key == Qt::Key_Down ? TWIPS_PER_PIXEL : -TWIPS_PER_PIXEL;
+    const int delta = column ? m_model.ColResizeDelta(step) : m_model.RowResizeDelta(step);
+    // The limits of a drag stop the border; they never push it the other way (as they
+    // would for a column already narrower than its limit).
+    if (delta == 0 || (delta > 0) != (step > 0))
+        return;
+    if (!(column ? m_model.ResizeCol(delta) : m_model.ResizeRow(delta)))
+        return;
+    // The resize committed and hid the field: editing goes on where it was.
+    if (field.Shown) {
+        m_model.BeginEdit(m_model.CurRow(), m_model.CurCol(), true);
+        m_model.SetFieldSelection(field.SelStart, field.SelLength);
+    } else {
+        UpdateToolBar(m_model.CurRow(), m_model.CurCol());
+    }
 }
 
 void TableGridView::ExtendSelection(int dRow, int dCol)

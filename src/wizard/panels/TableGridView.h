@@ -21,7 +21,10 @@ namespace pagestead {
 // the current cell. In the edit field Tab and Shift+Tab move to the next and previous cell,
 // the arrows leave the cell at the text's ends, Shift with an arrow at the text's end in
 // its direction selects cells, and Ctrl+Tab and Ctrl+Shift+Tab go on to the next and the
-// previous control of the window.
+// previous control of the window. Alt+Shift+Right and Alt+Shift+Left widen and narrow the
+// current cell's column, Alt+Shift+Down and Alt+Shift+Up make its row higher and lower,
+// a pixel at a time. Cut, Copy, Paste and Undo work in the field and, while it is hidden,
+// on the selected cells.
 class TableGridView final : public QAbstractScrollArea, public TableEditorView {
     Q_OBJECT
 public:
@@ -104,7 +107,13 @@ private:
 
     bool FieldKey(QKeyEvent* event);
     bool CommonKey(QKeyEvent* event);
+    // Cut, Copy, Paste and Undo to the model; false for other keys.
+    bool ClipboardKey(QKeyEvent* event);
     void PreviousCell();
+    // Alt+Shift with an arrow key: Right and Left move the current cell's right border,
+    // Down and Up its bottom border, one pixel (15 twips) that way, within the limits of a
+    // drag; a shown edit field goes on with its caret where it was.
+    void ResizeByKey(int key);
     // Shift with an arrow: the selection's far corner one cell further that way.
     void ExtendSelection(int dRow, int dCol);
     // Ctrl+Tab, Ctrl+Shift+Tab: the focus to the next or previous control outside the grid.
