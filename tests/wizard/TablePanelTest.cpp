@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QTextEdit>
 
 using namespace pagestead;
 using namespace pagestead::test;
@@ -94,6 +95,15 @@ struct TableEditor {
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), text);
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+    // Starts typing in the current cell, as F2 does on the grid, then types the text there.
+    void TypeInCell(const QString& text) const
+    {
+        QVERIFY(GridHasFocus());
+        if (!Model().Field().Shown)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(Model().Field().Shown);
+        QTest::keyClicks(QApplication::focusWidget(), text);
     }
 };
 
@@ -400,13 +410,53 @@ private slots:
         QVERIFY(e.Tool("A_Top")->Value());
         QVERIFY(!e.Enabled("Undo"));
 
-        // Typing in a cell takes away what Undo would take back.
+        // Typing in a cell then gives Undo the typing to take back instead of the alignment.
         e.Click("A_Bottom");
         QVERIFY(e.Enabled("Undo"));
+        e.TypeInCell(QStringLiteral("ab"));
+        QCOMPARE(e.Model().Field().Text, std::string("ab"));
+        QVERIFY(e.Enabled("Undo"));
+        e.Click("Undo");
+        QCOMPARE(e.Model().Field().Text, std::string("a"));
+        QCOMPARE(e.Model().AlignVertical(), 2);
+    }
+
+    // While a cell is typed in, Undo and Ctrl+Z take back the last change of its text, and
+    // bring it back when pressed again. Undo is enabled exactly while it would change
+    // something: not in a cell just opened, not in the next cell once Tab moved there (even
+    // when that cell holds the same text).
+    void undoTakesBackTyping()
+    {
+        TableEditor e([](classObjTable& table) { table.Grid.Cell(0, 1).Text = "ab"; });
+        QTextEdit* field = e.panel->Grid()->EditField();
+        e.TypeInCell({});
+        QVERIFY(!e.Enabled("Undo"));
+        e.TypeInCell(QStringLiteral("ab"));
+        QVERIFY(e.Enabled("Undo"));
+        e.Click("Undo");
+        QCOMPARE(e.Model().Field().Text, std::string("a"));
+        QCOMPARE(field->toPlainText(), QStringLiteral("a"));
+        QVERIFY(e.Model().Field().Shown);
         QVERIFY(e.GridHasFocus());
+        QVERIFY(e.Enabled("Undo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.Model().Field().Text, std::string("ab"));
+        QCOMPARE(field->toPlainText(), QStringLiteral("ab"));
+        QVERIFY(e.Enabled("Undo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.Model().Field().Text, std::string("a"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(e.Model().CurCol(), 1);
         QCOMPARE(e.Model().Field().Text, std::string("ab"));
         QVERIFY(!e.Enabled("Undo"));
+        e.TypeInCell(QStringLiteral("!"));
+        QVERIFY(e.Enabled("Undo"));
+        e.w.window.Ok();
+        QCOMPARE(e.object->Grid.Cell(0, 0).Text, std::string("ab"));
+        QCOMPARE(e.object->Grid.Cell(0, 1).Text, std::string("!ab"));
     }
 
     // The font boxes and Bold and Italic give the current cell a font of the box's name and

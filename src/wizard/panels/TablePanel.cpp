@@ -122,9 +122,11 @@ TablePanel::TablePanel(WizardContext& context, QWidget* parent)
     for (const auto& [key, button] : m_tools)
         connect(button, &VaButton::Click, this, [this, key = key] { Run(key); });
     connect(m_grid, &TableGridView::ToolBarUpdate, this, &TablePanel::UpdateToolbars);
-    // Typing takes away the change Undo would take back. The view has the model follow the
-    // field before this runs.
+    // Typing gives Undo the field's last change to take back, in place of the last operation.
+    // The view has the model follow the field before this runs; the field is shown anew for
+    // each cell opened, whose text may equal the last one's.
     connect(m_grid->EditField(), &QTextEdit::textChanged, this, &TablePanel::UpdateToolbars);
+    m_grid->EditField()->installEventFilter(this);
     connect(m_fontNames, &QComboBox::activated, this, &TablePanel::FontBoxChosen);
     connect(m_fontNames->lineEdit(), &QLineEdit::returnPressed, this, &TablePanel::FontBoxChosen);
     connect(m_fontSizes, &QComboBox::activated, this, &TablePanel::FontBoxChosen);
@@ -135,6 +137,7 @@ TablePanel::TablePanel(WizardContext& context, QWidget* parent)
 TablePanel::~TablePanel()
 {
     // The view tells the model it goes away: it must go before the model does.
+    m_grid->EditField()->removeEventFilter(this);
     delete m_grid;
 }
 
@@ -201,6 +204,13 @@ bool TablePanel::HandleKey(QKeyEvent* event)
     return true;
 }
 
+bool TablePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->EditField() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        UpdateToolbars();
+    return WizardPanel::eventFilter(watched, event);
+}
+
 void TablePanel::UpdateToolbars()
 {
     m_updating = true;
@@ -233,7 +243,7 @@ void TablePanel::UpdateToolbars()
     enable("Cut", cells);
     enable("Copy", cells);
     enable("Paste", cells);
-    enable("Undo", m_model.UndoAvailable());
+    enable("Undo", m_model.CanUndo());
     enable("AddRow", m_model.Rows() < TableModel::Max_Rows);
     enable("AddCol", m_model.Cols() < TableModel::Max_Cols);
     enable("DelRow", m_model.Rows() > 1);

@@ -35,6 +35,8 @@ public:
     bool Commit() override;
     // Ctrl+B, Ctrl+I and Ctrl+L run Bold, Italic and Link when the button is enabled.
     bool HandleKey(QKeyEvent* event) override;
+    // The edit field shown or hidden: Undo follows the cell being typed in.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TableGridView* Grid() const { return m_grid; }
     TableModel& Model() { return m_model; }
