@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -193,6 +194,75 @@ QRgb Rgb(std::int32_t colour)
     return ToQColor(colour).rgb() & 0xFFFFFF;
 }
 
+// A 96 dpi paint device that draws nothing and keeps every text drawn on it, whether or not
+// a clip would hide it, with the point (device pixels) where it was drawn.
+class TextRecorder final : public QPaintDevice {
+public:
+    struct Drawn {
+        QString text;
+        QPoint at;
+    };
+
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    ~TextRecorder() override = default;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Drawn>& Texts() const { return m_engine.texts; }
+    QStringList Strings() const
+    {
+        QStringList strings;
+        for (const Drawn& drawn : m_engine.texts)
+            strings << drawn.text;
+        return strings;
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return 0x7FFFFFFF;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            texts.push_back({item.text(), transform.map(p).toPoint()});
+        }
+        Type type() const override { return User; }
+
+        QTransform transform;
+        std::vector<Drawn> texts;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+};
+
 }  // namespace
 
 class TableGridViewTest : public QObject {
@@ -216,6 +286,8 @@ private slots:
     void dragSelectingInvertsTheCellsAndShiftArrowsExtendIt();
     void shiftArrowsAtTheTextsEndSelectCellsFromTheKeyboard();
     void theGroundIsThePageCellsColourThenHatchedAndBarsCoverTheBorderWidth();
+    void onlyTheCellsThatAnUpdateReachesAreDrawn();
+    void aCellsLinesEndAtEveryBreakWithoutTheirCarriageReturns();
     void withoutBordersTheEdgesAreDottedLines();
     void linesAndTheEditFieldStandWhereTheirAlignmentPutsThem();
     void scrollBarsAppearForALargeTableAndTheFieldIsScrolledIntoView();
@@ -884,6 +956,56 @@ void TableGridViewTest::theGroundIsThePageCellsColourThenHatchedAndBarsCoverTheB
         QCOMPARE(at(x * 15, 200), 0xFF0000u);
     QCOMPARE(at(94 * 15, 200), 0xFFFFFFu);
     QCOMPARE(at(4095 + 30, 810 + 30), 0xFF0000u);  // the bottom right corner is closed
+}
+
+void TableGridViewTest::onlyTheCellsThatAnUpdateReachesAreDrawn()
+{
+    TableGrid grid = Grid(12, 12);  // 16380 by 4860 twips: most of it out of sight
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 12; ++c)
+            grid.Cell(r, c).Text = "r" + std::to_string(r) + "c" + std::to_string(c);
+    }
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    QWidget* viewport = editor.view->viewport();
+    const auto drawn = [&](const QRect& area) {
+        TextRecorder recorder(viewport->size());
+        viewport->render(&recorder, area.topLeft(), QRegion(area), {});
+        QStringList texts = recorder.Strings();
+        texts.sort();
+        return texts;
+    };
+    // Inside one cell; on the corner of four.
+    QCOMPARE(drawn(QRect(editor.Middle(1, 1) - QPoint(3, 3), QSize(6, 6))), QStringList{"r1c1"});
+    QCOMPARE(drawn(QRect(editor.At(2730, 810) - QPoint(3, 3), QSize(6, 6))),
+             (QStringList{"r1c1", "r1c2", "r2c1", "r2c2"}));
+    const QStringList all = drawn(viewport->rect());
+    QVERIFY(all.contains("r0c0"));
+    QVERIFY(all.contains("r3c5"));
+    QVERIFY2(!all.contains("r11c0") && !all.contains("r0c11") && !all.contains("r11c11"), qPrintable(all.join(' ')));
+    // Scrolled to the bottom right corner, that is where the cells are drawn.
+    editor.view->horizontalScrollBar()->setValue(editor.view->horizontalScrollBar()->maximum());
+    editor.view->verticalScrollBar()->setValue(editor.view->verticalScrollBar()->maximum());
+    QCOMPARE(drawn(QRect(editor.Middle(11, 11) - QPoint(3, 3), QSize(6, 6))), QStringList{"r11c11"});
+    QVERIFY(!drawn(viewport->rect()).contains("r0c0"));
+}
+
+void TableGridViewTest::aCellsLinesEndAtEveryBreakWithoutTheirCarriageReturns()
+{
+    TableGrid grid = Grid(1, 1, 3000, 2000);
+    // A hard break, an empty line, a soft break, a lone CR, a blank last line.
+    grid.Cell(0, 0).Text = "one\r\n\r\nthree \r\r\nfour\rx\r\n ";
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    TextRecorder recorder(editor.view->viewport()->size());
+    editor.view->viewport()->render(&recorder);
+    const std::vector<TextRecorder::Drawn>& lines = recorder.Texts();
+    // The empty line and the blank last one draw nothing.
+    QCOMPARE(recorder.Strings(), (QStringList{"one", "three ", "fourx"}));
+    const int lineHeight = Px(editor.Cell(0, 0).LineHeight);
+    QCOMPARE(lines[1].at - lines[0].at, QPoint(0, 2 * lineHeight));
+    QCOMPARE(lines[2].at - lines[0].at, QPoint(0, 3 * lineHeight));
+    QCOMPARE(lines[0].at.x(), editor.At(75 + 15, 0).x());
 }
 
 void TableGridViewTest::withoutBordersTheEdgesAreDottedLines()

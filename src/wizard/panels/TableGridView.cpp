@@ -78,23 +78,6 @@ int LineLeft(const TableGrid& grid, int row, int col, int drawnWidth)
     }
 }
 
-// A stored cell text as drawn lines: split at every CR LF (a soft break CR CR LF too, its
-// first CR dropped like every other CR left in a line).
-std::vector<QString> DrawnLines(const std::string& text)
-{
-    std::vector<QString> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n", start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::erase(line, '\r');
-        lines.push_back(QString::fromStdString(line));
-        if (end == std::string::npos)
-            return lines;
-        start = end + 2;
-    }
-}
-
 // The edit field holds the model's text with one line break character where the model has
 // CR LF (the model edits no other breaks); the model counts UTF-8 bytes where the field
 // counts UTF-16 units.
@@ -399,7 +382,7 @@ void TableGridView::UpdatePointer(QPoint surfacePixel)
 
 // ---- Drawing ----
 
-void TableGridView::paintEvent(QPaintEvent*)
+void TableGridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const QPoint scroll = Scroll();
@@ -414,9 +397,11 @@ void TableGridView::paintEvent(QPaintEvent*)
     if (Empty())
         return;
     PaintGrid(painter);
+    // Laying out a cell's text is what costs: only the cells the update reaches are drawn.
+    const QRect update = event->rect().translated(scroll);
     for (int r = 0; r < m_model.Rows(); ++r) {
         for (int c = 0; c < m_model.Cols(); ++c) {
-            if (m_model.Grid().Cell(r, c).IsMaster())
+            if (m_model.Grid().Cell(r, c).IsMaster() && CellBox(r, c).intersects(update))
                 PaintCell(painter, r, c);
         }
     }
@@ -448,6 +433,15 @@ void TableGridView::PaintGrid(QPainter& painter) const
         painter.drawLine(Px(edge), top, Px(edge), bottom);
 }
 
+QRect TableGridView::CellBox(int row, int col) const
+{
+    const TableGrid& grid = m_model.Grid();
+    const TableCell& cell = grid.Cell(row, col);
+    return QRect(
+        QPoint(Px(grid.ColEdges[Index(col)] + grid.BorderWidth), Px(grid.RowEdges[Index(row)] + grid.BorderWidth)),
+        QPoint(Px(grid.ColEdges[Index(col + cell.SizeHor)] - 15), Px(grid.RowEdges[Index(row + cell.SizeVer)] - 15)));
+}
+
 void TableGridView::PaintCell(QPainter& painter, int row, int col) const
 {
     const TableGrid& grid = m_model.Grid();
@@ -458,9 +452,7 @@ void TableGridView::PaintCell(QPainter& painter, int row, int col) const
         back = Inverse(back);
         fore = Inverse(fore);
     }
-    const QRect box(
-        QPoint(Px(grid.ColEdges[Index(col)] + grid.BorderWidth), Px(grid.RowEdges[Index(row)] + grid.BorderWidth)),
-        QPoint(Px(grid.ColEdges[Index(col + cell.SizeHor)] - 15), Px(grid.RowEdges[Index(row + cell.SizeVer)] - 15)));
+    const QRect box = CellBox(row, col);
     painter.fillRect(box, back);
     // The shown edit field stands over the current cell's text.
     if (cell.Text.empty() || (m_model.Field().Shown && row == m_model.CurRow() && col == m_model.CurCol()))
@@ -472,10 +464,13 @@ void TableGridView::PaintCell(QPainter& painter, int row, int col) const
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     int y = TextTop(grid, row, col);
-    for (const QString& line : DrawnLines(cell.Text)) {
+    // A line ends at every CR LF, a soft break's too; every CR left in a line is dropped
+    // (SplitText leaves out a blank last line, which would draw nothing anyway).
+    for (std::string line : SplitText(cell.Text, "\r\n", false)) {
+        std::erase(line, '\r');
         // Laid out on the measuring device, so that the line is as wide as the model
         // measured it whatever the screen.
-        QTextLayout layout(line, font, MeasuringDevice());
+        QTextLayout layout(QString::fromStdString(line), font, MeasuringDevice());
         layout.setTextOption(option);
         layout.beginLayout();
         QTextLine textLine = layout.createLine();

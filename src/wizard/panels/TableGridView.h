@@ -88,6 +88,9 @@ private:
     void UpdatePointer(QPoint surfacePixel);
 
     void PaintGrid(QPainter& painter) const;
+    // Pixels of the surface: the part of a master cell inside its borders, which its
+    // background fills and its text is clipped to.
+    QRect CellBox(int row, int col) const;
     void PaintCell(QPainter& painter, int row, int col) const;
     void PaintDragLines(QPainter& painter) const;
 
