@@ -293,6 +293,7 @@ private slots:
     void scrollBarsAppearForALargeTableAndTheFieldIsScrolledIntoView();
     void theKeyboardEntersTheGridStartsEditingAndLeavesItWithCtrlTab();
     void screenReadersHearTheCurrentCell();
+    void screenReadersHearTheSelectedRange();
 };
 
 void TableGridViewTest::clickingACoveredCellEditsItsMasterWithTheCaretAtThePoint()
@@ -1218,6 +1219,37 @@ void TableGridViewTest::screenReadersHearTheCurrentCell()
         if (widget->isVisible())
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->metaObject()->className()));
     }
+}
+
+void TableGridViewTest::screenReadersHearTheSelectedRange()
+{
+    TableGrid grid = Grid(3, 4);
+    grid.Cell(2, 2).SizeHor = 2;  // a wide cell reaches the last column
+    grid.MarkRectangle(2, 2);
+    Editor editor(grid);
+    QVERIFY(editor.Ready());
+    editor.Put(1, 0, "Bread");
+    editor.Click(editor.Middle(1, 0));
+    editor.Key(Qt::Key_End);
+    QCOMPARE(editor.view->accessibleDescription(), QStringLiteral("Row 2, column 1: Bread"));
+    struct Step {
+        Qt::Key key;
+        const char* description;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, "Row 2, column 1: Bread; selected row 2, columns 1 to 2"},
+        {Qt::Key_Down, "Row 2, column 1: Bread; selected rows 2 to 3, columns 1 to 2"},
+        {Qt::Key_Right, "Row 2, column 1: Bread; selected rows 2 to 3, columns 1 to 4"},
+        {Qt::Key_Up, "Row 2, column 1: Bread; selected row 2, columns 1 to 3"},
+        {Qt::Key_Left, "Row 2, column 1: Bread; selected row 2, columns 1 to 2"},
+    };
+    for (const Step& step : steps) {
+        editor.Key(step.key, Qt::ShiftModifier);
+        QCOMPARE(editor.view->accessibleDescription(), QString::fromLatin1(step.description));
+    }
+    // The selection ends: the current cell alone is told again.
+    editor.Click(editor.Middle(0, 3));
+    QCOMPARE(editor.view->accessibleDescription(), QStringLiteral("Row 1, column 4: "));
 }
 
 QTEST_MAIN(TableGridViewTest)

@@ -978,6 +978,35 @@ void TableGridView::LeaveGrid(bool forward)
     }
 }
 
+QString TableGridView::SelectionDescription() const
+{
+    const TableGrid& grid = m_model.Grid();
+    int top = m_model.Rows();
+    int bottom = -1;
+    int left = m_model.Cols();
+    int right = -1;
+    for (int r = 0; r < m_model.Rows(); ++r) {
+        for (int c = 0; c < m_model.Cols(); ++c) {
+            const TableCell& cell = grid.Cell(r, c);
+            if (!cell.Selected || !cell.IsMaster())
+                continue;
+            top = std::min(top, r);
+            bottom = std::max(bottom, r + cell.SizeVer - 1);
+            left = std::min(left, c);
+            right = std::max(right, c + cell.SizeHor - 1);
+        }
+    }
+    if (bottom < 0)
+        return {};
+    // 1-based, as the current cell is told.
+    const auto range = [](const QString& one, const QString& many, int first, int last) {
+        return first == last ? one.arg(first + 1) : many.arg(first + 1).arg(last + 1);
+    };
+    return QStringLiteral("; selected ") +
+           range(QStringLiteral("row %1"), QStringLiteral("rows %1 to %2"), top, bottom) + QStringLiteral(", ") +
+           range(QStringLiteral("column %1"), QStringLiteral("columns %1 to %2"), left, right);
+}
+
 void TableGridView::UpdateAccessibleTexts()
 {
     QString name;
@@ -988,7 +1017,8 @@ void TableGridView::UpdateAccessibleTexts()
         name = QStringLiteral("Row %1, column %2").arg(row + 1).arg(col + 1);
         const std::string text =
             m_model.Field().Shown ? m_model.Field().Text : RemoveSoftBreaks(m_model.Grid().Cell(row, col).Text);
-        description = name + QStringLiteral(": ") + QString::fromStdString(ReplaceText(text, "\r\n", " "));
+        description = name + QStringLiteral(": ") + QString::fromStdString(ReplaceText(text, "\r\n", " ")) +
+                      SelectionDescription();
     }
     if (m_field->accessibleName() != name) {
         m_field->setAccessibleName(name);

@@ -121,7 +121,10 @@ private:
     void ExtendSelection(int dRow, int dCol);
     // Ctrl+Tab, Ctrl+Shift+Tab: the focus to the next or previous control outside the grid.
     void LeaveGrid(bool forward);
+    // The view's accessible description: the current cell and its text, and while cells are
+    // selected the rows and columns the selection spans ("; selected rows 2 to 3, column 1").
     void UpdateAccessibleTexts();
+    QString SelectionDescription() const;
 
     TableModel& m_model;
     QTextEdit* m_field = nullptr;
