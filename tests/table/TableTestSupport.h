@@ -2,6 +2,7 @@
 
 #include "support/FakeMeasurer.h"
 #include "support/RecordingMessages.h"
+#include "support/TableGrids.h"
 #include "table/TableModel.h"
 #include "util/MessageService.h"
 
@@ -50,13 +51,6 @@ inline void PrintTo(const TableGrid& grid, std::ostream* os)
 
 namespace pagestead::test {
 
-class FakeClipboard final : public TableClipboard {
-public:
-    std::string Text() override { return Content; }
-    void SetText(const std::string& text) override { Content = text; }
-    std::string Content;
-};
-
 // Every call of the model on its view, one line each.
 class RecordingView final : public TableEditorView {
 public:
@@ -79,16 +73,9 @@ public:
 // are 1365 twips wide and rows 405 high, the cells are new cells otherwise.
 inline TableGrid GridFromPicture(const std::vector<std::string>& rows)
 {
-    TableGrid grid;
     const int rowCount = static_cast<int>(rows.size());
     const int colCount = static_cast<int>(rows.front().size());
-    grid.RowEdges.clear();
-    grid.ColEdges.clear();
-    for (int r = 0; r <= rowCount; ++r)
-        grid.RowEdges.push_back(static_cast<std::int16_t>(405 * r));
-    for (int c = 0; c <= colCount; ++c)
-        grid.ColEdges.push_back(static_cast<std::int16_t>(1365 * c));
-    grid.Cells.assign(static_cast<std::size_t>(rowCount * colCount), TableCell());
+    TableGrid grid = Grid(rowCount, colCount, 1365, 405);
     std::map<char, std::pair<CellPos, CellPos>> boxes;
     for (int r = 0; r < rowCount; ++r) {
         for (int c = 0; c < colCount; ++c) {
@@ -123,15 +110,6 @@ inline std::string Picture(const TableGrid& grid)
         out += '/';
     }
     return out;
-}
-
-inline void Load(TableModel& model, const TableGrid& grid)
-{
-    model.SetData(grid.ColEdges, grid.RowEdges, grid.BorderWidth, grid.BorderVisible, grid.BorderColor, grid.Margin);
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < grid.Cols(); ++c)
-            model.SetDataItem(r, c, grid.Cell(r, c));
-    }
 }
 
 // A model with the fake measurer (105 twips to the character; "X" is the font's size times

@@ -4,6 +4,7 @@
 
 #include "platform/PlatformFonts.h"
 #include "platform/QtColour.h"
+#include "support/TableGrids.h"
 #include "table/TableModel.h"
 #include "wizard/panels/TableGridView.h"
 
@@ -29,27 +30,6 @@ namespace {
 
 const std::string SIZE_LIMIT = "warning: Maximum size of table has been reached!";
 
-class FakeClipboard final : public TableClipboard {
-public:
-    std::string Text() override { return content; }
-    void SetText(const std::string& text) override { content = text; }
-    std::string content;
-};
-
-// A grid of equal cells: cols columns colWidth twips wide, rows rows rowHeight high.
-TableGrid Grid(int rows, int cols, int colWidth = 1365, int rowHeight = 405)
-{
-    TableGrid grid;
-    grid.ColEdges.clear();
-    grid.RowEdges.clear();
-    for (int c = 0; c <= cols; ++c)
-        grid.ColEdges.push_back(static_cast<std::int16_t>(c * colWidth));
-    for (int r = 0; r <= rows; ++r)
-        grid.RowEdges.push_back(static_cast<std::int16_t>(r * rowHeight));
-    grid.Cells.assign(static_cast<std::size_t>(rows * cols), TableCell());
-    return grid;
-}
-
 // A table editor in a window between two buttons, shown and active.
 class Editor {
 public:
@@ -73,12 +53,7 @@ public:
 
     void Load(const TableGrid& grid)
     {
-        model.SetData(grid.ColEdges, grid.RowEdges, grid.BorderWidth, grid.BorderVisible, grid.BorderColor,
-                      grid.Margin);
-        for (int r = 0; r < grid.Rows(); ++r) {
-            for (int c = 0; c < grid.Cols(); ++c)
-                model.SetDataItem(r, c, grid.Cell(r, c));
-        }
+        test::Load(model, grid);
         model.DrawAll(false);
     }
 
@@ -194,6 +169,19 @@ QRgb Rgb(std::int32_t colour)
     return ToQColor(colour).rgb() & 0xFFFFFF;
 }
 
+// Every key pressed that reaches the watched object, its children's keys that they passed on
+// included.
+class KeyWatcher final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+    QList<int> keys;
+};
+
 // A 96 dpi paint device that draws nothing and keeps every text drawn on it, whether or not
 // a clip would hide it, with the point (device pixels) where it was drawn.
 class TextRecorder final : public QPaintDevice {
@@ -269,17 +257,17 @@ class TableGridViewTest : public QObject {
     Q_OBJECT
 private slots:
     void clickingACoveredCellEditsItsMasterWithTheCaretAtThePoint();
-    void typingALongTextGrowsTheRowLineByLineAndDeletingItNeverShrinksIt();
+    void rowsGrowWithEachWrappedLineAndStayTallAfterDeleting();
     void typingKeepsTheModelsByteOffsetsForAccentsAndEmoji();
     void aChangeTheSizeLimitRefusesShowsTheModelsTextAgain();
-    void tabInTheBottomRightCellAddsARowUnlessTheSizeLimitRefusesIt();
+    void tabFromTheLastCellAppendsARowWithinTheSizeLimit();
     void arrowsMoveTheCaretInsideTheTextAndTheCellAtItsEnds();
     void upAndDownMoveBetweenLinesThenBetweenCells();
     void aStoredLoneLineFeedOrReturnKeepsTheCaretInStep();
     void cutCopyPasteAndUndoKeysGoThroughTheModel();
     void clipboardKeysWorkOnTheSelectedCellsWhileTheFieldIsHidden();
-    void draggingAColumnBorderLeftStopsAtATextWidthOf300Twips();
-    void draggingARowBorderUpStopsWhereTheTallestTextStillFits();
+    void aDraggedColumnBorderHaltsAtTheNarrowestTextWidth();
+    void aDraggedRowBorderNeverCutsIntoTheRowsTexts();
     void aBorderReleasedPastTheSizeLimitShowsTheMessageAndChangesNothing();
     void altShiftArrowsSizeTheCurrentColumnAndRowAPixelAtATime();
     void thePointerShowsBordersLinksAndTheTable();
@@ -329,7 +317,7 @@ void TableGridViewTest::clickingACoveredCellEditsItsMasterWithTheCaretAtThePoint
     QCOMPARE(editor.Field()->textCursor().position(), 1);
 }
 
-void TableGridViewTest::typingALongTextGrowsTheRowLineByLineAndDeletingItNeverShrinksIt()
+void TableGridViewTest::rowsGrowWithEachWrappedLineAndStayTallAfterDeleting()
 {
     Editor editor(Grid(1, 3));  // one row of 405 twips: the margins, a grid line and one line
     QVERIFY(editor.Ready());
@@ -417,7 +405,7 @@ void TableGridViewTest::aChangeTheSizeLimitRefusesShowsTheModelsTextAgain()
     QCOMPARE(editor.Field()->toPlainText().toStdString(), kept.substr(0, kept.size() - 1));
 }
 
-void TableGridViewTest::tabInTheBottomRightCellAddsARowUnlessTheSizeLimitRefusesIt()
+void TableGridViewTest::tabFromTheLastCellAppendsARowWithinTheSizeLimit()
 {
     {
         Editor editor(Grid(2, 2));
@@ -504,15 +492,18 @@ void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
 {
     Editor editor(Grid(3, 2));
     QVERIFY(editor.Ready());
-    // A hard break in one cell, a text wrapped at the cell's width in the other.
+    // A hard break in one cell, a text wrapped at the cell's width in the other. The two
+    // hard-broken lines are alike, so that Up from the end of the second lands at the end
+    // of the first.
     editor.Click(editor.Middle(1, 0));
     editor.Type(QStringLiteral("one"));
     editor.Key(Qt::Key_Return);
-    editor.Type(QStringLiteral("two"));
+    editor.Type(QStringLiteral("one"));
     QCOMPARE(int(editor.Cell(1, 0).LineCount), 2);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{8});
     editor.Key(Qt::Key_Up);
     QCOMPARE(editor.Current(), (CellPos{1, 0}));
-    QVERIFY(editor.model.Field().SelStart <= 3);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{3});
     editor.Key(Qt::Key_Up);
     QCOMPARE(editor.Current(), (CellPos{0, 0}));
     editor.Key(Qt::Key_Down);
@@ -520,7 +511,7 @@ void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
     QCOMPARE(editor.model.Field().SelStart, std::size_t{0});
     editor.Key(Qt::Key_Down);
     QCOMPARE(editor.Current(), (CellPos{1, 0}));
-    QVERIFY(editor.model.Field().SelStart >= 5);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{5});  // the second line's start, after the CR LF
     editor.Key(Qt::Key_Down);
     QCOMPARE(editor.Current(), (CellPos{2, 0}));
     editor.Key(Qt::Key_Down);  // the last row: the key is the field's
@@ -533,6 +524,7 @@ void TableGridViewTest::upAndDownMoveBetweenLinesThenBetweenCells()
     QCOMPARE(editor.Current(), (CellPos{1, 1}));
     editor.Key(Qt::Key_Home);
     editor.Key(Qt::Key_PageUp);
+    QCOMPARE(editor.model.Field().SelStart, std::size_t{0});
     editor.Key(Qt::Key_Up);
     QCOMPARE(editor.Current(), (CellPos{0, 1}));
 }
@@ -571,7 +563,7 @@ void TableGridViewTest::cutCopyPasteAndUndoKeysGoThroughTheModel()
 {
     Editor editor(Grid(1, 2, 2730));
     QVERIFY(editor.Ready());
-    editor.clipboard.content = "x\ty";
+    editor.clipboard.Content = "x\ty";
     editor.Click(editor.Middle(0, 0));
     editor.Type(QStringLiteral("ab"));
     editor.Key(Qt::Key_V, Qt::ControlModifier);
@@ -583,11 +575,11 @@ void TableGridViewTest::cutCopyPasteAndUndoKeysGoThroughTheModel()
     QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("ab"));
     editor.Key(Qt::Key_Left, Qt::ShiftModifier);
     editor.Key(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(editor.clipboard.content, std::string("b"));
+    QCOMPARE(editor.clipboard.Content, std::string("b"));
     editor.Key(Qt::Key_Home);
     editor.Key(Qt::Key_Right, Qt::ShiftModifier);
     editor.Key(Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(editor.clipboard.content, std::string("a"));
+    QCOMPARE(editor.clipboard.Content, std::string("a"));
     QCOMPARE(editor.model.Field().Text, std::string("b"));
     QCOMPARE(editor.Field()->toPlainText(), QStringLiteral("b"));
 }
@@ -609,15 +601,15 @@ void TableGridViewTest::clipboardKeysWorkOnTheSelectedCellsWhileTheFieldIsHidden
 
     const std::string cells = "ab\tcd\t\r\n\r\n";  // a CR LF for the row without a selected cell too
     editor.Key(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(editor.clipboard.content, cells);
-    editor.clipboard.content = "new";
+    QCOMPARE(editor.clipboard.Content, cells);
+    editor.clipboard.Content = "new";
     editor.Key(Qt::Key_V, Qt::ControlModifier);  // no field to paste into: nothing changes
     QCOMPARE(editor.Cell(0, 0).Text, std::string("ab"));
     QVERIFY(!editor.model.Field().Shown);
     QCOMPARE(toolBar.size(), 0);
 
     editor.Key(Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(editor.clipboard.content, cells);
+    QCOMPARE(editor.clipboard.Content, cells);
     QCOMPARE(editor.Cell(0, 0).Text, std::string());
     QCOMPARE(editor.Cell(0, 1).Text, std::string());
     QCOMPARE(editor.Cell(1, 2).Text, std::string("ef"));
@@ -634,7 +626,7 @@ void TableGridViewTest::clipboardKeysWorkOnTheSelectedCellsWhileTheFieldIsHidden
     QVERIFY(editor.view->hasFocus());
 }
 
-void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
+void TableGridViewTest::aDraggedColumnBorderHaltsAtTheNarrowestTextWidth()
 {
     Editor editor(Grid(2, 3));
     QVERIFY(editor.Ready());
@@ -675,7 +667,7 @@ void TableGridViewTest::draggingAColumnBorderLeftStopsAtATextWidthOf300Twips()
     QCOMPARE(editor.G().ColEdges, (std::vector<std::int16_t>{0, 1065, 2430, 3795}));
 }
 
-void TableGridViewTest::draggingARowBorderUpStopsWhereTheTallestTextStillFits()
+void TableGridViewTest::aDraggedRowBorderNeverCutsIntoTheRowsTexts()
 {
     Editor editor(Grid(2, 3, 1365, 1200));
     QVERIFY(editor.Ready());
@@ -1177,9 +1169,14 @@ void TableGridViewTest::theKeyboardEntersTheGridStartsEditingAndLeavesItWithCtrl
     editor.Click(editor.Middle(1, 1));
     QCOMPARE(toolBar.size(), 1);
     QCOMPARE(editor.Current(), (CellPos{1, 1}));
-    // Keys the field does not want go on to the window.
+    // Keys the field does not want go on to the window (which closes a dialog on Escape).
+    KeyWatcher window;
+    editor.window.installEventFilter(&window);
     editor.Key(Qt::Key_Escape);
+    QCOMPARE(window.keys, (QList<int>{Qt::Key_Escape}));
     QCOMPARE(QApplication::focusWidget(), editor.Field());
+    editor.Type(QStringLiteral("a"));
+    QCOMPARE(window.keys, (QList<int>{Qt::Key_Escape}));  // a key the field takes stays there
 
     // An empty table is a stop that Tab passes.
     Editor empty(Grid(0, 0));
