@@ -15,6 +15,7 @@
 #include "wizard/panels/TableGridView.h"
 #include "wizard/panels/TablePanel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -88,13 +89,25 @@ struct TableEditor {
     }
     // A click into the cell, as the grid editor passes it on.
     void MoveTo(int row, int col) const { Model().BeginEdit(row, col, false); }
-    // Types into a font box and applies it with Enter.
+    // Types into a font box and applies it with Enter. The keys go where the keyboard sends
+    // them: to the box, which has the focus and hands them to its text field.
     static void TypeInto(QComboBox* box, const QString& text)
     {
-        box->lineEdit()->setFocus();
+        box->setFocus();
         box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), text);
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Opens a box's list with Alt+Down and chooses the item at the cursor with Enter.
+    static void ChooseListed(QComboBox* box, const QString& item)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = box->view();
+        QVERIFY(list->isVisible());
+        list->setCurrentIndex(list->model()->index(box->findText(item), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
     }
     // Starts typing in the current cell, as F2 does on the grid, then types the text there.
     void TypeInCell(const QString& text) const
@@ -513,6 +526,66 @@ private slots:
         e.w.window.Ok();
         QCOMPARE(e.object->Grid.Cell(0, 0).Font, Font::Make("Tahoma", 9.75));
         QCOMPARE(e.object->Grid.Cell(0, 1).Font, Font::Make(chosen.toStdString(), 14));
+    }
+
+    // Choosing in a box what it already shows still gives the font to the current and the
+    // selected cells: a cell of 9.75 points shows 10, and 10 chosen makes it 10 points. Each
+    // choice, from the list or typed with Enter, is applied once (Undo finds the cells as
+    // they were before it), and the next choice is not lost.
+    void choosingTheShownFontStillApplies()
+    {
+        QStringList families = QFontDatabase::families();
+        families.sort(Qt::CaseInsensitive);
+        QVERIFY(families.size() > 1);
+        const std::string name = families.first().toStdString();
+        const Font first = Font::Make(name, 9.75);
+        const Font second = Font::Make(families.last().toStdString(), 12, true);
+        struct Case {
+            const char* name;
+            bool sizeBox;
+            bool listed;  // chosen from the list, else typed with Enter
+        };
+        const Case cases[] = {{"size, listed", true, true},
+                              {"size, typed", true, false},
+                              {"name, listed", false, true},
+                              {"name, typed", false, false}};
+        for (const Case& c : cases) {
+            TableEditor e([&](classObjTable& table) {
+                table.Grid.Cell(0, 0).Font = first;
+                table.Grid.Cell(0, 1).Font = second;
+            });
+            const auto fonts = [&e] {
+                return std::vector<Font>{e.Model().Grid().Cell(0, 0).Font, e.Model().Grid().Cell(0, 1).Font};
+            };
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+            QVERIFY2(e.Model().Grid().Cell(0, 1).Selected, c.name);
+            QComboBox* box = c.sizeBox ? e.panel->FontSizes() : e.panel->FontNames();
+            const QString shown = box->currentText();
+            QVERIFY2(shown == (c.sizeBox ? QStringLiteral("10") : families.first()), c.name);
+            if (c.listed)
+                TableEditor::ChooseListed(box, shown);
+            else
+                TableEditor::TypeInto(box, shown);
+            QVERIFY2(fonts() == (std::vector<Font>{Font::Make(name, 10), Font::Make(name, 10)}), c.name);
+            QVERIFY2(e.GridHasFocus(), c.name);
+
+            // The next choice, at once.
+            TableEditor::ChooseListed(e.panel->FontSizes(), QStringLiteral("12"));
+            QVERIFY2(fonts() == (std::vector<Font>{Font::Make(name, 12), Font::Make(name, 12)}), c.name);
+            e.Click("Undo");
+            QVERIFY2(fonts() == (std::vector<Font>{Font::Make(name, 10), Font::Make(name, 10)}), c.name);
+        }
+        // Once more from the start: one Undo takes back the first choice.
+        TableEditor e([&](classObjTable& table) {
+            table.Grid.Cell(0, 0).Font = first;
+            table.Grid.Cell(0, 1).Font = second;
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        TableEditor::TypeInto(e.panel->FontSizes(), QStringLiteral("10"));
+        QCOMPARE(e.Model().Grid().Cell(0, 1).Font, Font::Make(name, 10));
+        e.Click("Undo");
+        QCOMPARE(e.Model().Grid().Cell(0, 0).Font, first);
+        QCOMPARE(e.Model().Grid().Cell(0, 1).Font, second);
     }
 
     // "Insert link" edits the cell's link without tool-tip options; a new link gets the

@@ -362,18 +362,14 @@ void TablePanel::ApplyFont()
 
 void TablePanel::FontBoxChosen()
 {
-    if (m_updating)
+    // Applying the font moves the focus to the grid. Qt has been known to end a box's editing
+    // once more as the focus leaves it, activating the listed name or size typed there: that
+    // is the choice being applied, not another one, and must not take a second undo snapshot.
+    if (m_updating || m_applyingChoice)
         return;
-    // Enter in a box can reach here twice, the second time with the boxes showing the font
-    // just set: what they show of the cell's own font changes nothing, so that Undo still
-    // finds the cell as it was before.
-    const Font current = m_model.Font();
-    if (ChosenFontName(m_fontNames).compare(QString::fromStdString(current.Name), Qt::CaseInsensitive) == 0 &&
-        m_fontSizes->currentText() == SizeText(current.Size)) {
-        m_grid->setFocus();
-        return;
-    }
+    m_applyingChoice = true;
     ApplyFont();
+    m_applyingChoice = false;
 }
 
 WizardPanel* CreateTablePanel(WizardContext& context, QWidget* parent)

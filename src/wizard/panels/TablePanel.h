@@ -81,7 +81,8 @@ private:
     QComboBox* m_fontNames = nullptr;
     QComboBox* m_fontSizes = nullptr;
     std::map<QString, VaButton*> m_tools;
-    bool m_updating = false;  // the toolbars are being set from the current cell
+    bool m_updating = false;        // the toolbars are being set from the current cell
+    bool m_applyingChoice = false;  // a name or size chosen in the boxes is being applied
 };
 
 }  // namespace pagestead
