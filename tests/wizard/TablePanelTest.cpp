@@ -588,6 +588,54 @@ private slots:
         QCOMPARE(e.Model().Grid().Cell(0, 1).Font, second);
     }
 
+    // A cancelled link dialog changes nothing: typing goes on in the cell and Undo still takes
+    // back its last change. A link edited and confirmed keeps its number, so the cell does not
+    // change either.
+    void linkDialogLeavingTheNumberChangesNoCell()
+    {
+        TableEditor e([](classObjTable& table) {
+            table.Links.resize(1);
+            table.Links[0].Id = 1;
+            table.Links[0].Action = 2;
+            table.Links[0].Data = "http://a.example/";
+            table.Grid.Cell(0, 1).LinkID = 1;
+        });
+        int asked = 0;
+        bool confirm = false;
+        e.w.dialogs.editLink = [&](classLink& link, bool) {
+            ++asked;
+            link.Data = "http://b.example/";
+            return confirm;
+        };
+        e.TypeInCell(QStringLiteral("ab"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QCOMPARE(e.Model().LinkID(), 0);
+        QVERIFY(e.Model().Field().Shown);
+        QVERIFY(e.GridHasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+        QCOMPARE(e.Model().Field().Text, std::string("abc"));
+        e.Click("Undo");
+        QCOMPARE(e.Model().Field().Text, std::string("ab"));
+        QVERIFY(e.Model().Field().Shown);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(e.Model().CurCol(), 1);
+        QVERIFY(!e.Enabled("Undo"));
+        for (const bool confirmed : {false, true}) {
+            confirm = confirmed;
+            e.Click("Link");
+            QCOMPARE(e.Model().LinkID(), 1);
+            QVERIFY(e.Model().Field().Shown);
+            QVERIFY(!e.Enabled("Undo"));
+        }
+        QCOMPARE(asked, 3);
+        QCOMPARE(e.object->Links[0].Data, std::string("http://b.example/"));
+        e.w.window.Ok();
+        QCOMPARE(e.object->Grid.Cell(0, 0).Text, std::string("ab"));
+        QCOMPARE(e.object->Grid.Cell(0, 1).LinkID, std::int16_t(1));
+    }
+
     // "Insert link" edits the cell's link without tool-tip options; a new link gets the
     // first free number. Cancel leaves the grid as it was, and the link no cell uses is
     // dropped when the table is next opened.

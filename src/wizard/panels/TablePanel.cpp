@@ -335,7 +335,11 @@ void TablePanel::InsertLink()
     if (!table)
         return;
     WizardLinkEditor dialog(Context().Dialogs(), window(), Context().Site());
-    m_model.SetLinkID(table->AddLink(dialog, static_cast<std::int16_t>(m_model.LinkID())));
+    // A cancelled dialog, or a link edited in place, leaves the cell's number: the cell is
+    // not touched, so typing in it goes on and Undo keeps what it would take back.
+    const std::int16_t id = table->AddLink(dialog, static_cast<std::int16_t>(m_model.LinkID()));
+    if (id != m_model.LinkID())
+        m_model.SetLinkID(id);
 }
 
 void TablePanel::ApplyFont()
