@@ -8,6 +8,7 @@
 
 #include "controls/VaButton.h"
 #include "document/classSite.h"
+#include "support/TableGrids.h"
 #include "table/classObjTable.h"
 #include "util/Texts.h"
 #include "wizard/ObjectArtwork.h"
@@ -28,20 +29,6 @@ using namespace pagestead;
 using namespace pagestead::test;
 
 namespace {
-
-// A grid of rows x cols cells, each column `width` and each row `height` twips.
-TableGrid Grid(int rows, int cols, int width = 1365, int height = 405)
-{
-    TableGrid grid;
-    grid.ColEdges.clear();
-    grid.RowEdges.clear();
-    for (int c = 0; c <= cols; ++c)
-        grid.ColEdges.push_back(static_cast<std::int16_t>(c * width));
-    for (int r = 0; r <= rows; ++r)
-        grid.RowEdges.push_back(static_cast<std::int16_t>(r * height));
-    grid.Cells.assign(static_cast<std::size_t>(rows * cols), TableCell());
-    return grid;
-}
 
 // A new project walked to panel 7, its home page holding one table object (made by fill),
 // which is then opened in panel 54; the window shown so that keys and the mouse reach it.
