@@ -379,7 +379,7 @@ TEST_F(TableStructure, UndoKeepsWhatWasTypedBeforeTheOperation)
     EXPECT_EQ(Cell(0, 1).Text, "btyped");
 }
 
-TEST_F(TableStructure, DraggingARowBorderUpStopsWhereTheTallestTextOfTheRowStillFits)
+TEST_F(TableStructure, ARowBorderMovedUpKeepsRoomForItsRowsTallestText)
 {
     // Row 0 is 1000 twips high; (0, 1) needs 2 lines (480 + 165), (0, 0) one.
     TableGrid grid = GridFromPicture({"ab", "cd"});
@@ -396,7 +396,7 @@ TEST_F(TableStructure, DraggingARowBorderUpStopsWhereTheTallestTextOfTheRowStill
     EXPECT_TRUE(model.UndoAvailable());
 }
 
-TEST_F(TableStructure, DraggingAColumnBorderLeftStopsAtATextWidthOf300)
+TEST_F(TableStructure, AColumnBorderMovedLeftKeepsTwentyPixelsOfText)
 {
     LoadPicture({"ab"});
     model.BeginEdit(0, 0, false);
