@@ -39,31 +39,17 @@ private slots:
     void aPriceListIsSavedForTheBrowser()
     {
         WizardUnderTest w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.window.Next();  // 1
-        w.window.Next();  // 2: the project exists
-        classSite& site = w.window.Context().Site();
-        AddOtherPage(site);
-        classPage& home = site.HomePage;
-        {
-            auto table = std::make_unique<classObjTable>();
-            table->Key = "00_4";
-            table->Hor = static_cast<std::int16_t>(std::max<int>(1, home.Cols));
-            table->Ver = 1;
-            home.Objects.Add("00_4", std::move(table));
-        }
-        for (int i = 0; i < 4; ++i)
-            w.window.Next();  // 3, 4, 5, 7
-        QCOMPARE(w.window.CurrentPanel(), 7);
-        auto* object = static_cast<classObjTable*>(home.Objects.Find("00_4"));
+        auto made = std::make_unique<classObjTable>();
+        made->Key = "00_4";
+        made->Ver = 1;
+        auto* object = w.OpenObjectPanel<classObjTable>(std::move(made), [](classSite& site, classObjTable& table) {
+            AddOtherPage(site);
+            table.Hor = static_cast<std::int16_t>(std::max<int>(1, site.HomePage.Cols));  // the page's width
+        });
         QVERIFY(object);
-        w.window.Context().SetEditedObject(object);
-        w.window.ShowPanel(54);
         auto* panel = static_cast<TablePanel*>(w.window.Panel(54));
         TableGridView* grid = panel->Grid();
         TableModel& model = panel->Model();
-        QApplication::setActiveWindow(&w.window);
 
         const auto click = [&](const char* tool) {
             QVERIFY2(panel->Tool(QString::fromLatin1(tool))->State() != VaButton::StateDisabled, tool);

@@ -39,29 +39,16 @@ struct TableEditor {
 
     explicit TableEditor(const std::function<void(classObjTable&)>& fill = {})
     {
-        w.window.show();
-        if (!QTest::qWaitForWindowExposed(&w.window))
-            qFatal("the window is not shown");
-        w.window.Next();  // 1
-        w.window.Next();  // 2: the project exists
-        classPage& home = w.window.Context().Site().HomePage;
         auto table = std::make_unique<classObjTable>();
         table->Key = "00_0";
         table->Hor = 1;  // in the first cell of the page
         table->Ver = 1;
         table->ReBuild = false;
-        if (fill)
-            fill(*table);
-        home.Objects.Add("00_0", std::move(table));
-        for (int i = 0; i < 4; ++i)
-            w.window.Next();  // 3, 4, 5, 7
-        if (w.window.CurrentPanel() != 7)
-            qFatal("panel 7 is not reached");
-        object = static_cast<classObjTable*>(home.Objects.Find("00_0"));
-        w.window.Context().SetEditedObject(object);
-        w.window.ShowPanel(54);
+        object = w.OpenObjectPanel<classObjTable>(std::move(table), [&](classSite&, classObjTable& made) {
+            if (fill)
+                fill(made);
+        });
         panel = static_cast<TablePanel*>(w.window.Panel(54));
-        QApplication::setActiveWindow(&w.window);
     }
 
     TableModel& Model() const { return panel->Model(); }

@@ -132,32 +132,17 @@ private slots:
             QVERIFY(image.save(picture, "BMP"));
         }
 
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.window.Next();  // 1
-        w.window.Next();  // 2: the project exists
-        classSite& site = w.window.Context().Site();
-        AddOtherPage(site);
-        classPage& home = site.HomePage;
-        {
-            auto text = std::make_unique<classObjText>();
-            text->Key = "00_0";
-            text->Filled = true;
-            text->Hor = static_cast<std::int16_t>(std::max<int>(1, home.Cols));
-            text->Ver = 1;
-            home.Objects.Add("00_0", std::move(text));
-        }
-        for (int i = 0; i < 4; ++i)
-            w.window.Next();  // 3, 4, 5, 7
-        QCOMPARE(w.window.CurrentPanel(), 7);
-        auto* object = static_cast<classObjText*>(home.Objects.Find("00_0"));
+        auto made = std::make_unique<classObjText>();
+        made->Key = "00_0";
+        made->Filled = true;
+        made->Ver = 1;
+        auto* object = w.OpenObjectPanel<classObjText>(std::move(made), [](classSite& site, classObjText& text) {
+            AddOtherPage(site);
+            text.Hor = static_cast<std::int16_t>(std::max<int>(1, site.HomePage.Cols));  // the page's width
+        });
         QVERIFY(object);
-
-        w.window.Context().SetEditedObject(object);
-        w.window.ShowPanel(50);
         auto* panel = static_cast<TextPanel*>(w.window.Panel(50));
         RichTextEditor* editor = panel->Editor();
-        QApplication::setActiveWindow(&w.window);
         editor->setFocus();
 
         const auto type = [&](const QString& typed) { QTest::keyClicks(editor, typed); };

@@ -44,28 +44,14 @@ struct TextEditor {
 
     explicit TextEditor(const std::function<void(classObjText&)>& fill = {})
     {
-        w.window.show();
-        if (!QTest::qWaitForWindowExposed(&w.window))
-            qFatal("the window is not shown");
-        w.window.Next();  // 1
-        w.window.Next();  // 2: the project exists
-        classPage& home = w.window.Context().Site().HomePage;
         auto text = std::make_unique<classObjText>();
         text->Key = "00_0";
         text->Filled = true;
-        if (fill)
-            fill(*text);
-        object = text.get();
-        home.Objects.Add("00_0", std::move(text));
-        for (int i = 0; i < 4; ++i)
-            w.window.Next();  // 3, 4, 5, 7
-        if (w.window.CurrentPanel() != 7)
-            qFatal("panel 7 is not reached");
-        object = static_cast<classObjText*>(home.Objects.Find("00_0"));
-        w.window.Context().SetEditedObject(object);
-        w.window.ShowPanel(50);
+        object = w.OpenObjectPanel<classObjText>(std::move(text), [&](classSite&, classObjText& made) {
+            if (fill)
+                fill(made);
+        });
         panel = static_cast<TextPanel*>(w.window.Panel(50));
-        QApplication::setActiveWindow(&w.window);
         panel->Editor()->setFocus();
     }
 

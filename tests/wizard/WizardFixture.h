@@ -5,6 +5,7 @@
 // boxes and file dialogs answered from queues, and a main window made over them.
 
 #include "document/classAspect.h"
+#include "document/classSite.h"
 #include "platform/QtPictureConverter.h"
 #include "platform/QtTextMeasurer.h"
 #include "support/RecordingMessages.h"
@@ -15,6 +16,7 @@
 #include "wizard/core/RecoveryStore.h"
 #include "wizard/core/WindowShape.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -179,6 +182,34 @@ struct WizardUnderTest {
                                          {}}};
 
     WizardUnderTest() { QVERIFY(window.Load()); }
+
+    // Shows the window and walks a new project to the page layout with the object on its home
+    // page (prepare, when given, changes the new project first: pages added, the object filled
+    // in), then opens the object's own panel on it. The object as the page holds it.
+    template <typename Object>
+    Object* OpenObjectPanel(std::unique_ptr<Object> made, const std::function<void(classSite&, Object&)>& prepare = {})
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window is not shown");
+        window.Next();  // 1
+        window.Next();  // 2: the project exists
+        classSite& site = window.Context().Site();
+        if (prepare)
+            prepare(site, *made);
+        const std::string key = made->Key;
+        const int panel = 50 + made->ObjType();
+        site.HomePage.Objects.Add(key, std::move(made));
+        for (int i = 0; i < 4; ++i)
+            window.Next();  // 3, 4, 5, 7
+        if (window.CurrentPanel() != 7)
+            qFatal("panel 7 is not reached");
+        auto* object = static_cast<Object*>(site.HomePage.Objects.Find(key));
+        window.Context().SetEditedObject(object);
+        window.ShowPanel(panel);
+        QApplication::setActiveWindow(&window);
+        return object;
+    }
 };
 
 }  // namespace pagestead::test
