@@ -1706,6 +1706,33 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
   }
 
   // ---------------------------------------------------------------------------------------
+  // Names
+
+  // The page's own name: its heading, else the text of the menu entry that leads to it.
+  function pageName() {
+    const heading = doc.querySelector('.page-title');
+    if (heading && heading.textContent.trim()) return heading.textContent.trim();
+    const file = decodeURIComponent(location.pathname.split('/').pop() || 'index.html');
+    for (const entry of doc.querySelectorAll('.cMenu[onclick]')) {
+      if (entry.getAttribute('onclick').includes(`'${file}'`)) return entry.textContent.trim();
+    }
+    return '';
+  }
+
+  // The window's title names the page and the site, so that a bookmark, a tab and a search
+  // engine's result tell the pages apart; a picture without a text for those who cannot see
+  // it takes its title.
+  function nameThings() {
+    const site = doc.title.trim();
+    const page = pageName();
+    if (page && page !== site) doc.title = site ? `${page} \u2013 ${site}` : page;
+    for (const picture of doc.querySelectorAll('img:not([alt])')) {
+      const title = picture.getAttribute('title');
+      if (title && title.trim()) picture.alt = title.trim();
+    }
+  }
+
+  // ---------------------------------------------------------------------------------------
   // Start
 
   function whenParsed(run) {
@@ -1716,6 +1743,7 @@ ${TEXT_BLOCK} sub { top: 0.19em; }
   installBaseStyle();
   startPageEnter();
   whenParsed(() => {
+    nameThings();
     layOutTexts();
     upgradeMarkup();
     initMenu();

@@ -56,6 +56,14 @@ const MEDIA = `<EMBED WIDTH="160" HEIGHT="90" SRC="media\\clip.mp4" loop=true Sh
 <EMBED WIDTH="240" HEIGHT="45" SRC="media\\tune.mp3" loop=false ShowControls=true autostart=true hidden=false ShowPositionControls=false>
 <EMBED src="media\\anim.swf" quality=high Width = "250" Height = "200" TYPE="application/x-shockwave-flash">`;
 
+// A page named only by its menu entry, with a picture titled but without a text for those
+// who cannot see it, one with such a text, and one with neither.
+const NAMED = `<DIV ID="ID_elPage1" class="cMenu" onClick="javascript:window.location='index.html';">Welcome</DIV>
+<DIV ID="ID_elPage2" class="cMenu" onClick="javascript:window.location='named.html';">Our breads</DIV>
+<IMG ID="titled" SRC="show/a.svg" WIDTH="20" HEIGHT="15" TITLE="Country loaf">
+<IMG ID="described" SRC="show/b.svg" WIDTH="20" HEIGHT="15" ALT="Brioche" TITLE="Fresh at seven">
+<IMG ID="bare" SRC="show/c.svg" WIDTH="20" HEIGHT="15">`;
+
 const TRANSITIONS = [
   { name: 'blend', content: 'blendTrans(Duration=0.5)', shows: 'opacity' },
   ...Array.from({ length: 24 }, (_, t) => ({
@@ -84,6 +92,9 @@ describe('the page scripts', () => {
     await copyFile(path.join(demoMedia, 'kneading.mp4'), path.join(folder, 'media', 'clip.mp4'));
     await copyFile(path.join(demoMedia, 'fair-music.mp3'), path.join(folder, 'media', 'tune.mp3'));
     await writeFile(path.join(folder, 'media.html'), page('', MEDIA));
+    await writeFile(path.join(folder, 'named.html'), page('<title>Rye &amp; Honey</title>', NAMED));
+    await writeFile(path.join(folder, 'headed.html'),
+      page('<title>Rye &amp; Honey</title>', `<h1 class="page-title">Opening hours</h1>${NAMED}`));
     for (const [i, transition] of TRANSITIONS.entries()) {
       await writeFile(path.join(folder, `enter${i}.html`),
         page(`<META http-equiv="Page-Enter" content="${transition.content}">`, '<P>Entering</P>'));
@@ -263,6 +274,24 @@ describe('the page scripts', () => {
     } finally {
       await strict.close();
     }
+  });
+
+  test('each page is titled with its own name and the name of the site, and a titled picture gets its text', async () => {
+    const seen = {};
+    for (const name of ['named.html', 'headed.html']) {
+      const { context, tab, errors } = await open(name);
+      seen[name] = await tab.evaluate(() => ({
+        title: document.title,
+        alt: Object.fromEntries([...document.images].map((image) => [image.id, image.getAttribute('alt')]))
+      }));
+      await context.close();
+      assert.deepEqual(errors.script, []);
+    }
+    const alt = { titled: 'Country loaf', described: 'Brioche', bare: null };
+    assert.deepEqual(seen, {
+      'named.html': { title: 'Our breads \u2013 Rye & Honey', alt },
+      'headed.html': { title: 'Opening hours \u2013 Rye & Honey', alt }
+    });
   });
 
   test('the slide show steps both ways round its pictures and plays and stops', async () => {
