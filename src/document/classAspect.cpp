@@ -50,8 +50,8 @@ int classAspect::GetHeight(int iWidth, frmClass& helper)
     return height;
 }
 
-// Both the measured wraps and the lines the user typed become <BR>. The caption is written
-// without escaping on purpose, so that users can format it with their own tags.
+// Soft wraps and hard line breaks alike turn into <BR>. No escaping is done: a caption with
+// tags in it keeps them, which is how users style a caption.
 std::string classAspect::BuildHTML(const PageObject& oObj) const
 {
     std::string caption;

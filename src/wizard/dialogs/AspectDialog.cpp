@@ -27,12 +27,12 @@ namespace pagestead {
 
 namespace {
 
-// The caption box's typing rule: the characters of file names and of tags are refused.
+// Keeps out of the caption the characters that file names and tags may not contain.
 constexpr int FILTER_NAMES = 0;
 
-// A small drawing of the cell as the dialog's fields set it: its colour (or the window's,
-// when it has none), one line per pixel of border, and the word "Preview" written in the
-// caption's font and colours where the caption would go, once there is a caption.
+// Sample of the edited box: filled with its colour, or the window's when transparent;
+// framed with one rectangle per pixel of frame width; and, when a caption exists, the word
+// "Preview" in the caption's font and colours at the chosen corner.
 class AspectPreview final : public QWidget {
 public:
     AspectPreview(const classAspect& aspect, QWidget* parent) : QWidget(parent), m_aspect(aspect)
@@ -79,7 +79,7 @@ private:
     const classAspect& m_aspect;
 };
 
-// A colour swatch with the name a screen reader says; its tip tells the colour.
+// A colour button named for screen readers; the button itself tips its colour.
 ColourButton* Swatch(WizardDialogs& dialogs, const char* name, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new ColourButton(dialogs, parent);
@@ -88,7 +88,7 @@ ColourButton* Swatch(WizardDialogs& dialogs, const char* name, const QString& ac
     return button;
 }
 
-// A pair of options, "Transparent" (id 0) and "Opaque" (id 1).
+// Two radio buttons in a row: "Transparent" has id 0, "Opaque" id 1.
 QButtonGroup* Options(const char* name, QGridLayout* layout, int row, QWidget* parent)
 {
     auto* group = new QButtonGroup(parent);
@@ -286,7 +286,7 @@ void AspectDialog::ChooseFont()
 
 void AspectDialog::accept()
 {
-    // A click on Ok may come before the width box was left: what was typed counts.
+    // Ok clicked while the width box still has the focus: take its text as it stands.
     m_borderWidth->SyncTextWithScroll();
     Changed();
     QDialog::accept();

@@ -16,22 +16,21 @@ class ColourButton;
 class NumberBox;
 class WizardDialogs;
 
-// The "Cell aspect" dialog, where the user sets how one object's cell looks: its border,
-// its colour and its caption with the caption's font, colours and place, and sees the result
-// at once in a small drawing. The dialog works on its own copy; callers read Aspect() only
-// after the user confirmed ("&Ok", or Enter anywhere but in the caption box). "&Cancel",
-// Escape and the close button throw the copy away. F1 asks for the dialog's help page.
+// The "Cell aspect" dialog: edits a copy of one object's classAspect - frame, fill, caption
+// text with its font, colours and corner - and redraws a small sample after each change.
+// Aspect() is meaningful once exec() returned Accepted (Ok, or Enter outside the caption
+// box, whose Enter makes a new line); any other way out leaves the caller's aspect alone.
+// F1 opens the dialog's help page.
 class AspectDialog final : public HelpDialog {
     Q_OBJECT
 public:
     static constexpr int HELP_TOPIC = 100;
-    // The longest caption, counted as the project file saves it (a line break is CR LF, two
-    // characters).
+    // Caption length limit, in stored characters: each line break counts twice (CR LF).
     static constexpr int MAX_TITLE_LENGTH = 1024;
 
     AspectDialog(const classAspect& aspect, WizardDialogs& dialogs, QWidget* parent = nullptr);
 
-    // The values the fields show.
+    // The edited copy.
     const classAspect& Aspect() const { return m_aspect; }
 
     void accept() override;
@@ -42,8 +41,8 @@ private:
     QWidget* TitleGroup();
     QWidget* PreviewGroup();
     void ShowValues();
-    // After any field changed: copies the fields into m_aspect, lets a colour be chosen only
-    // where "Opaque" is checked, and draws the preview again.
+    // Runs on every edit: reads the widgets back into m_aspect, enables each colour button
+    // with its "Opaque" option, and repaints the sample.
     void Changed();
     void ChooseFont();
 
