@@ -1,7 +1,7 @@
 // The settings dialogs of the image browser and the slide show and the cell options dialog,
 // driven offscreen through real key and mouse events.
 
-#include "support/CancellingDialogs.h"
+#include "support/AnsweringDialogs.h"
 
 #include "objects/classObjBrowser.h"
 #include "objects/classObjSlideShow.h"
@@ -30,39 +30,6 @@ using namespace pagestead;
 using namespace pagestead::test;
 
 namespace {
-
-// Answers the colour dialogs from a queue; an empty queue cancels.
-class ColourDialogs final : public CancellingDialogs {
-public:
-    std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
-    {
-        offered.push_back(colour);
-        if (colours.empty())
-            return -1;
-        const std::int32_t chosen = colours.front();
-        colours.pop_front();
-        return chosen;
-    }
-    std::deque<std::int32_t> colours;
-    std::vector<std::int32_t> offered;
-};
-
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCoreApplication::processEvents();
-}
-
-template <class T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
-}
 
 // Replaces what a number box shows by typing, as a user does after tabbing into it.
 void Type(QWidget& dialog, const char* name, const QString& text)
@@ -148,7 +115,7 @@ private slots:
     // numbers are clamped into their ranges even when Ok is clicked without leaving the box.
     void imageBrowserFieldsRoundTrip()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         const classObjBrowser start = SampleBrowser();
         ImageBrowserDialog dialog(start, dialogs);
         ShowActive(dialog);
@@ -182,7 +149,7 @@ private slots:
     // The four pop-up fields follow the check box, by mouse and by the space bar.
     void imageBrowserPopUpFieldsFollowTheCheckBox()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         classObjBrowser start = SampleBrowser();
         start.CreatePopUp = false;
         ImageBrowserDialog dialog(start, dialogs);
@@ -208,7 +175,7 @@ private slots:
     // The preview tile is redrawn in the colours and margin chosen.
     void imageBrowserPreviewFollowsTheColours()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         ImageBrowserDialog dialog(SampleBrowser(), dialogs);
         ShowActive(dialog);
         QWidget* preview = Field<QWidget>(dialog, "preview");
@@ -320,7 +287,7 @@ private slots:
             expected << QStringLiteral("%1 - %2").arg(number++, 2).arg(QLatin1String(name));
         QCOMPARE(SlideShowEffectCaptions(), expected);
 
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         SlideShowDialog dialog(SampleSlideShow(), dialogs);
         auto* effect = Field<QComboBox>(dialog, "Effect");
         QStringList shown;
@@ -332,7 +299,7 @@ private slots:
 
     void slideShowFieldsRoundTrip()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         const classObjSlideShow start = SampleSlideShow();
         SlideShowDialog dialog(start, dialogs);
         ShowActive(dialog);
@@ -376,7 +343,7 @@ private slots:
     void fullScreenIsDisabledWhileAutoPlaying()
     {
         QFETCH(bool, fullScreen);
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         classObjSlideShow start = SampleSlideShow();
         start.EnableFullScreen = fullScreen;
         start.AutoStart = true;
@@ -401,7 +368,7 @@ private slots:
     // A transition stored outside the list is kept unless another is chosen.
     void slideShowKeepsAnUnknownEffect()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         classObjSlideShow start = SampleSlideShow();
         start.Effect = 60;
         SlideShowDialog dialog(start, dialogs);
@@ -541,7 +508,7 @@ private slots:
     // F1 asks for the help topic of each dialog.
     void f1AsksForTheHelpTopic()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         ImageBrowserDialog browser(SampleBrowser(), dialogs);
         SlideShowDialog show(SampleSlideShow(), dialogs);
         CellOptionsDialog options("", "", true);
@@ -559,7 +526,7 @@ private slots:
     // Every field has an accessible name and Tab reaches each one that takes input.
     void everyFieldIsNamedAndReachedByTab()
     {
-        ColourDialogs dialogs;
+        AnsweringDialogs dialogs;
         classObjBrowser browser = SampleBrowser();
         ImageBrowserDialog browserDialog(browser, dialogs);
         SlideShowDialog showDialog(SampleSlideShow(), dialogs);

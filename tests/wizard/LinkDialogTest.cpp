@@ -2,7 +2,7 @@
 // fields and the Data they give, the checks on Ok, Cancel, the tool-tip options and the page
 // picker.
 
-#include "support/CancellingDialogs.h"
+#include "support/AnsweringDialogs.h"
 #include "support/RecordingMessages.h"
 
 #include "document/classPage.h"
@@ -40,34 +40,6 @@ using namespace pagestead;
 using namespace pagestead::test;
 
 namespace {
-
-// Answers the file and colour dialogs from queues; an empty queue cancels.
-class AnsweringDialogs final : public CancellingDialogs {
-public:
-    std::string ShowOpenDialog(QWidget*, const std::string& filter, const std::string& title) override
-    {
-        asked.push_back(title + " | " + filter);
-        if (files.empty())
-            return {};
-        std::string file = files.front();
-        files.pop_front();
-        return file;
-    }
-    std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
-    {
-        offered.push_back(colour);
-        if (colours.empty())
-            return -1;
-        const std::int32_t chosen = colours.front();
-        colours.pop_front();
-        return chosen;
-    }
-
-    std::deque<std::string> files;
-    std::deque<std::int32_t> colours;
-    std::vector<std::string> asked;
-    std::vector<std::int32_t> offered;
-};
 
 void AddPage(classSite& site, const std::string& key, const std::string& parent, int index, bool page,
              const std::string& title, int slideShow = 0)
@@ -135,15 +107,6 @@ QString Describe(const classLink& link)
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-template <class T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
 }
 
 // The dialog over the fakes, shown and active as the user meets it.

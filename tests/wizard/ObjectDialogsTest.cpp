@@ -2,7 +2,7 @@
 // real key and mouse events.
 
 #include "WizardFixture.h"
-#include "support/CancellingDialogs.h"
+#include "support/AnsweringDialogs.h"
 
 #include "controls/VaButton.h"
 #include "document/classPage.h"
@@ -34,41 +34,6 @@ using namespace pagestead::test;
 namespace {
 
 // Shows a dialog as the user would meet it: its window active and its first field focused.
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCoreApplication::processEvents();
-}
-
-// Answers the colour and font dialogs from queues; an empty queue cancels. The file dialogs
-// are not asked here.
-class AnsweringDialogs final : public CancellingDialogs {
-public:
-    std::int32_t ShowColorDialog(std::int32_t colour, QWidget*) override
-    {
-        offered.push_back(colour);
-        if (colours.empty())
-            return -1;
-        const std::int32_t chosen = colours.front();
-        colours.pop_front();
-        return chosen;
-    }
-    bool ShowFontDialog(QWidget*, Font& font) override
-    {
-        if (fonts.empty())
-            return false;
-        font = fonts.front();
-        fonts.pop_front();
-        return true;
-    }
-
-    std::deque<std::int32_t> colours;
-    std::deque<Font> fonts;
-    std::vector<std::int32_t> offered;  // the colour each colour dialog started from
-};
-
 // An aspect in which every field differs from its default.
 classAspect SampleAspect()
 {
@@ -84,15 +49,6 @@ classAspect SampleAspect()
     aspect.TitleForeColor = 0x00FF00;
     aspect.TitleAlign = 1;
     return aspect;
-}
-
-template <class T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
 }
 
 // Types one character, one beyond Latin-1 too (what a keyboard layout or an input method sends).

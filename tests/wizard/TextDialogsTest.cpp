@@ -1,6 +1,8 @@
 // The hit-counter dialog and the scrolling-text settings dialog with its animated preview,
 // driven offscreen through real key and mouse events.
 
+#include "support/AnsweringDialogs.h"
+
 #include "document/classPage.h"
 #include "objects/classObjText.h"
 #include "objects/classRollOver.h"
@@ -24,27 +26,11 @@
 #include <set>
 
 using namespace pagestead;
+using namespace pagestead::test;
 
 Q_DECLARE_METATYPE(pagestead::classRollOver)
 
 namespace {
-
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCoreApplication::processEvents();
-}
-
-template <class T>
-T* Field(QWidget& dialog, const QString& name)
-{
-    T* field = dialog.findChild<T*>(name);
-    if (!field)
-        qFatal("no field %s", qPrintable(name));
-    return field;
-}
 
 // Replaces what a box shows by typed text and leaves the box with Tab.
 void TypeAndLeave(QWidget* box, const QString& text)
